@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the pets need to build (and, with --test, to run every
+# test). Installs only what is missing; runs apt-get as root or through sudo.
+set -euo pipefail
+
+build_pkgs=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+    fonts-noto-cjk fonts-noto-color-emoji
+)
+test_pkgs=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth dbus
+)
+
+want=("${build_pkgs[@]}")
+[[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
+
+missing=()
+for pkg in "${want[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    echo "error: these packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root: run this command as root, or install sudo." >&2
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq "${missing[@]}"
