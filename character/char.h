@@ -92,9 +92,9 @@ struct Leg {
     double x0;
     double y0;  // where the leg meets the body
     double x1;
-    double y1;  // the foot
-    double phase;  // radians added to the walk-cycle phase
-    double cloneDX = 0;  // carried; nothing reads it
+    double y1;                                        // the foot
+    double phase;                                     // radians added to the walk-cycle phase
+    double cloneDX = 0;                               // carried; nothing reads it
     std::optional<std::string> piece = std::nullopt;  // separate artwork for the leg
 };
 
@@ -119,26 +119,26 @@ struct PoseEntry {
 
 // The complete character definition, fields in declaration order.
 struct Char {
-    std::string id;       // machine identifier; the partner link's own name
-    std::string title;    // display name
-    std::string welcome;  // body of the one-time welcome message
-    std::string front;    // artwork name of the front view
-    std::string side;     // artwork name of the side view
-    double heightPt;      // points; the front artwork's on-screen height, > 0
-    double sideRel;       // side artwork scale relative to the front's
-    double frontAnchor;   // 0-1 fraction of the front artwork's width under the ground point
-    double sideAnchor;    // the same for the side artwork
-    double hover;         // points above the ground; > 0 makes a floating character
-    double homeFromRight;  // points from the visible area's right edge; < 0: from the left
+    std::string id;              // machine identifier; the partner link's own name
+    std::string title;           // display name
+    std::string welcome;         // body of the one-time welcome message
+    std::string front;           // artwork name of the front view
+    std::string side;            // artwork name of the side view
+    double heightPt;             // points; the front artwork's on-screen height, > 0
+    double sideRel;              // side artwork scale relative to the front's
+    double frontAnchor;          // 0-1 fraction of the front artwork's width under the ground point
+    double sideAnchor;           // the same for the side artwork
+    double hover;                // points above the ground; > 0 makes a floating character
+    double homeFromRight;        // points from the visible area's right edge; < 0: from the left
     std::vector<PupilCfg> eyes;  // drawing order; empty means no eye animation
     Rect eyeFill;                // default patch over a pupil's painted place
     Rect skin;                   // plain skin stretched over a closing eye
     RGBc line;                   // outline colour
     std::vector<Flap> frontFlaps;
-    std::vector<Flap> sideFlaps;  // side-artwork pixels
+    std::vector<Flap> sideFlaps;   // side-artwork pixels
     std::vector<PoseEntry> poses;  // menu order; also the self-chosen pose candidates
-    double gazeMX;  // sprite pixels of pupil travel at full horizontal gaze
-    double gazeMY;  // sprite pixels at full vertical gaze
+    double gazeMX;                 // sprite pixels of pupil travel at full horizontal gaze
+    double gazeMY;                 // sprite pixels at full vertical gaze
     std::map<std::string, std::vector<std::string>> sounds = {};  // event key → files
     double soundVolume = 0.8;
     std::vector<Leg> frontLegs = {};  // the first two are also the typing paws
@@ -150,13 +150,13 @@ struct Char {
     RGBc pillow = {252, 244, 238};
     RGBc blanket = {190, 212, 245};
     RGBc heart = {255, 120, 160};
-    double bodyW = 0.85;  // in heightPt
-    double mouthY = 0.5;  // in heightPt
-    double headTop = 0.8;  // in heightPt
-    double headW = 0.7;    // in heightPt
-    double earY = 0.5;     // in heightPt
-    double headDX = 0;     // in heightPt
-    std::vector<Vec2> tipsPx = {};  // sprite pixels where sparks start
+    double bodyW = 0.85;                        // in heightPt
+    double mouthY = 0.5;                        // in heightPt
+    double headTop = 0.8;                       // in heightPt
+    double headW = 0.7;                         // in heightPt
+    double earY = 0.5;                          // in heightPt
+    double headDX = 0;                          // in heightPt
+    std::vector<Vec2> tipsPx = {};              // sprite pixels where sparks start
     std::optional<Oval> haloPx = std::nullopt;  // sprite pixels; absent: no halo
     std::optional<ChinRest> chinRest = std::nullopt;
     std::optional<std::string> partnerID = std::nullopt;  // absent: no partner link

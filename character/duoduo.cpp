@@ -19,26 +19,25 @@ const char* const kWelcome =
 
 std::vector<PoseEntry> poses() {
     return {
-        {"hop", "跳一下"},        {"wiggle", "扭一扭"},     {"happy", "蹦蹦跳"},
-        {"love", "撒娇比心"},     {"surprise", "吓一跳"},   {"think", "歪头想"},
-        {"sing", "唱歌"},         {"shy", "害羞"},          {"yawn", "打哈欠"},
-        {"spin", "转圈"},         {"flutter", "扇翅膀"},    {"stretch", "伸懒腰"},
-        {"look", "四处看看"},     {"eat", "吃饼干"},        {"ball", "玩球"},
-        {"hug", "抱玩偶"},        {"blanket", "盖小被子"},  {"dance", "跳舞"},
-        {"roll", "打滚"},         {"bubble", "吹泡泡"},     {"butterfly", "抓蝴蝶"},
-        {"kiss", "飞吻"},         {"scared", "害怕发抖"},   {"shake", "摇头"},
-        {"nod", "点头"},          {"doze", "打瞌睡"},       {"confetti", "撒花庆祝"},
-        {"music", "戴耳机听歌"},  {"halo", "光环发亮"},
+        {"hop", "跳一下"},       {"wiggle", "扭一扭"},    {"happy", "蹦蹦跳"},
+        {"love", "撒娇比心"},    {"surprise", "吓一跳"},  {"think", "歪头想"},
+        {"sing", "唱歌"},        {"shy", "害羞"},         {"yawn", "打哈欠"},
+        {"spin", "转圈"},        {"flutter", "扇翅膀"},   {"stretch", "伸懒腰"},
+        {"look", "四处看看"},    {"eat", "吃饼干"},       {"ball", "玩球"},
+        {"hug", "抱玩偶"},       {"blanket", "盖小被子"}, {"dance", "跳舞"},
+        {"roll", "打滚"},        {"bubble", "吹泡泡"},    {"butterfly", "抓蝴蝶"},
+        {"kiss", "飞吻"},        {"scared", "害怕发抖"},  {"shake", "摇头"},
+        {"nod", "点头"},         {"doze", "打瞌睡"},      {"confetti", "撒花庆祝"},
+        {"music", "戴耳机听歌"}, {"halo", "光环发亮"},
     };
 }
 
 const std::vector<std::string> kSoundKeys = {
-    "annoyed",  "ball",    "blanket", "bubble",     "butterfly",  "call",    "click",
-    "confetti", "dance",   "doze",    "drop",       "eat",        "flutter", "halo",
-    "happy",    "hop",     "hug",     "kiss",       "look",       "love",    "nod",
-    "petted",   "pickup",  "remindHour", "remindRest", "roll",    "scared",  "shake",
-    "shy",      "sing",    "sleep",   "spin",       "stretch",    "surprise", "think",
-    "wake",     "walk",    "wiggle",  "yawn",
+    "annoyed",    "ball",     "blanket", "bubble", "butterfly", "call",   "click",  "confetti",
+    "dance",      "doze",     "drop",    "eat",    "flutter",   "halo",   "happy",  "hop",
+    "hug",        "kiss",     "look",    "love",   "nod",       "petted", "pickup", "remindHour",
+    "remindRest", "roll",     "scared",  "shake",  "shy",       "sing",   "sleep",  "spin",
+    "stretch",    "surprise", "think",   "wake",   "walk",      "wiggle", "yawn",
 };
 
 }  // namespace
@@ -58,10 +57,24 @@ Char duoduoChar() {
         .homeFromRight = 120,
         .eyes =
             {
-                PupilCfg{.eye = {152, 416, 52, 42}, .px = 166, .py = 416, .prx = 24,
-                         .pry = 25, .hx = 0, .hy = 0, .hr = 0, .fill = Rect{120, 400, 12, 32}},
-                PupilCfg{.eye = {341, 370, 46, 44}, .px = 335, .py = 385, .prx = 22,
-                         .pry = 23, .hx = 0, .hy = 0, .hr = 0, .fill = Rect{356, 352, 12, 36}},
+                PupilCfg{.eye = {152, 416, 52, 42},
+                         .px = 166,
+                         .py = 416,
+                         .prx = 24,
+                         .pry = 25,
+                         .hx = 0,
+                         .hy = 0,
+                         .hr = 0,
+                         .fill = Rect{120, 400, 12, 32}},
+                PupilCfg{.eye = {341, 370, 46, 44},
+                         .px = 335,
+                         .py = 385,
+                         .prx = 22,
+                         .pry = 23,
+                         .hx = 0,
+                         .hy = 0,
+                         .hr = 0,
+                         .fill = Rect{356, 352, 12, 36}},
             },
         .eyeFill = {120, 400, 12, 32},
         .skin = {230, 335, 50, 35},

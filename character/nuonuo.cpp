@@ -19,26 +19,25 @@ const char* const kWelcome =
 
 std::vector<PoseEntry> poses() {
     return {
-        {"hop", "跳一下"},        {"wiggle", "扭一扭"},     {"happy", "蹦蹦跳"},
-        {"naughty", "坏笑"},      {"love", "撒娇比心"},     {"surprise", "吓一跳"},
-        {"think", "歪头想"},      {"sing", "唱歌"},         {"shy", "害羞"},
-        {"yawn", "打哈欠"},       {"spin", "转圈"},         {"flutter", "拍翅膀"},
-        {"tailwag", "摇尾巴"},    {"stretch", "伸懒腰"},    {"look", "四处看看"},
-        {"eat", "吃饼干"},        {"ball", "玩球"},         {"hug", "抱玩偶"},
-        {"blanket", "盖小被子"},  {"dance", "跳舞"},        {"roll", "打滚"},
-        {"bubble", "吹泡泡"},     {"butterfly", "抓蝴蝶"},  {"kiss", "飞吻"},
-        {"scared", "害怕发抖"},   {"shake", "摇头"},        {"nod", "点头"},
-        {"doze", "打瞌睡"},       {"confetti", "撒花庆祝"}, {"music", "戴耳机听歌"},
+        {"hop", "跳一下"},       {"wiggle", "扭一扭"},     {"happy", "蹦蹦跳"},
+        {"naughty", "坏笑"},     {"love", "撒娇比心"},     {"surprise", "吓一跳"},
+        {"think", "歪头想"},     {"sing", "唱歌"},         {"shy", "害羞"},
+        {"yawn", "打哈欠"},      {"spin", "转圈"},         {"flutter", "拍翅膀"},
+        {"tailwag", "摇尾巴"},   {"stretch", "伸懒腰"},    {"look", "四处看看"},
+        {"eat", "吃饼干"},       {"ball", "玩球"},         {"hug", "抱玩偶"},
+        {"blanket", "盖小被子"}, {"dance", "跳舞"},        {"roll", "打滚"},
+        {"bubble", "吹泡泡"},    {"butterfly", "抓蝴蝶"},  {"kiss", "飞吻"},
+        {"scared", "害怕发抖"},  {"shake", "摇头"},        {"nod", "点头"},
+        {"doze", "打瞌睡"},      {"confetti", "撒花庆祝"}, {"music", "戴耳机听歌"},
     };
 }
 
 const std::vector<std::string> kSoundKeys = {
-    "annoyed", "ball",     "blanket",    "bubble",     "butterfly", "call",    "click",
-    "confetti", "dance",   "doze",       "drop",       "eat",       "flutter", "happy",
-    "hop",      "hug",     "kiss",       "look",       "love",      "naughty", "nod",
-    "petted",   "pickup",  "remindHour", "remindRest", "roll",      "scared",  "shake",
-    "shy",      "sing",    "sleep",      "spin",       "stretch",   "surprise", "tailwag",
-    "think",    "wake",    "walk",       "wiggle",     "yawn",
+    "annoyed",    "ball",     "blanket", "bubble",  "butterfly", "call",   "click",  "confetti",
+    "dance",      "doze",     "drop",    "eat",     "flutter",   "happy",  "hop",    "hug",
+    "kiss",       "look",     "love",    "naughty", "nod",       "petted", "pickup", "remindHour",
+    "remindRest", "roll",     "scared",  "shake",   "shy",       "sing",   "sleep",  "spin",
+    "stretch",    "surprise", "tailwag", "think",   "wake",      "walk",   "wiggle", "yawn",
 };
 
 }  // namespace
@@ -59,10 +58,24 @@ Char nuonuoChar() {
         .homeFromRight = 310,
         .eyes =
             {
-                PupilCfg{.eye = {177, 316, 30, 37}, .px = 177, .py = 320, .prx = 20,
-                         .pry = 27, .hx = 0, .hy = 0, .hr = 0, .fillColor = pupilDark},
-                PupilCfg{.eye = {357, 342, 29, 37}, .px = 358, .py = 346, .prx = 20,
-                         .pry = 27, .hx = 0, .hy = 0, .hr = 0, .fillColor = pupilDark},
+                PupilCfg{.eye = {177, 316, 30, 37},
+                         .px = 177,
+                         .py = 320,
+                         .prx = 20,
+                         .pry = 27,
+                         .hx = 0,
+                         .hy = 0,
+                         .hr = 0,
+                         .fillColor = pupilDark},
+                PupilCfg{.eye = {357, 342, 29, 37},
+                         .px = 358,
+                         .py = 346,
+                         .prx = 20,
+                         .pry = 27,
+                         .hx = 0,
+                         .hy = 0,
+                         .hr = 0,
+                         .fillColor = pupilDark},
             },
         .eyeFill = {225, 280, 70, 18},
         .skin = {225, 280, 70, 18},

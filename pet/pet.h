@@ -1,0 +1,107 @@
+#pragma once
+// The one mutable pet: where it stands, what it is doing and for how long. The frame tick
+// writes the pointer-derived inputs, calls step() and clamps the position; the renderer
+// reads the fields and motion(). Everything else changes the pet through the commands.
+// Main thread only; no locks.
+//
+// Units: positions are global points (origin at the primary screen's bottom-left, y up),
+// times are seconds, angles radians.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "character/char.h"
+#include "pet/motion.h"
+#include "pet/random.h"
+
+namespace pets {
+
+enum class Mode { idle, walk, pose, drag, sleep };
+
+class Pet {
+  public:
+    // `rng` makes every random choice (the first `nextIdle` among them); never null.
+    Pet(Char c, std::shared_ptr<Random> rng);
+
+    double x = 300;  // ground point
+    double y = 0;
+    Mode mode = Mode::idle;
+    double t = 0;     // simulated time: the sum of every dt
+    double turn = 0;  // -1 facing left … 0 front … +1 facing right
+    double turnTarget = 0;
+    double lastSide = -1;
+    double gazeX = 0;  // -1 … 1, +1 = right
+    double gazeY = 0;  // -1 … 1, +1 = up
+    std::string poseName = "hop";
+    double poseT = 0;
+    double poseDur = 1;
+    double walkDir = -1;
+    double walkLeft = 0;  // remaining walking budget
+    double phase = 0;     // walk cycle
+    double amp = 0;       // walk intensity 0 … 1
+    double blinkT = -1;   // time into the blink; -1 = not blinking
+    double nextBlink = 2.5;
+    double nextIdle;  // countdown to a self-chosen pose
+    double vx = 0;    // drag velocity, points per second
+    double screenMin = 0;
+    double screenMax = 2000;
+    std::function<void(const std::string&)> onEvent;
+    double bed = 0;  // 0 … 1
+    bool autoSlept = false;
+    int bites = 0;  // 0 … 3
+    double typingA = 0;
+    double kick = 0;
+    double lastKeyT = -99;  // on the `t` clock
+    double typingTotal = 0;
+    int keyIdx = 0;  // 0 … 29
+    std::array<double, 2> pawPress = {0, 0};
+    int pawSide = 0;
+    double faceDir = 0;  // facing imposed on the current pose from outside; 0 = none
+    std::optional<double> walkTarget;
+    std::function<void()> onArrive;  // run once when a targeted walk arrives
+    std::optional<Vec2> gazeOverride;
+    double gainS = 1;
+    bool gainOn = false;
+    Char c;
+    bool chinNow = false;
+    double gainTarget = 1;
+
+    // The front artwork's pixel height, when the artwork can be loaded; set by the app from
+    // its artwork store. Unset or empty: the image counts as not loadable.
+    std::function<std::optional<double>()> frontPixelHeight;
+
+    bool isDragging() const { return mode == Mode::drag; }
+    // Points per second.
+    double walkSpeed() const;
+
+    void setIdle();
+    void startWalkTo(double targetX, std::function<void()> then);
+    void startPose(std::string name, bool user = true);
+    void startWalk(double dir, double duration = 3.5);
+    void toggleSleep();
+    void autoSleep();
+    void keystroke();
+    // Pointer offset from the pet in points; the third argument is not used.
+    void updateTurn(double dx, double dy, double dt);
+    // dt: seconds, positive.
+    void step(double dt);
+    // The animation record of this instant; also sets `gainTarget` (and `gainS` before the
+    // first step).
+    Motion motion();
+
+    // Position of the butterfly prop at pose time s, in the prop's own units.
+    static Vec2 butterfly(double s);
+
+  private:
+    void emit(const std::string& name) const;
+    void stepPose(double dt);
+    void stepWalk(double dt);
+    void stepIdleScheduler(double dt);
+
+    std::shared_ptr<Random> rng_;
+};
+
+}  // namespace pets

@@ -1,0 +1,39 @@
+#pragma once
+// A pet on a fake random source with its events recorded, and a 60 Hz driver.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pet/pet.h"
+#include "tests/unit/fake_random.h"
+#include "tests/unit/test_chars.h"
+
+namespace pets::testing {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct PetFixture {
+    explicit PetFixture(Char c = plainChar(), double randomFraction = 0.5)
+        : pet(std::move(c), std::make_shared<FakeRandom>(randomFraction)) {
+        pet.onEvent = [this](const std::string& name) { events.push_back(name); };
+    }
+
+    // Steps at 60 Hz for about `seconds`.
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            pet.step(kFrame);
+    }
+
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const std::string& e : events)
+            n += e == name;
+        return n;
+    }
+
+    Pet pet;
+    std::vector<std::string> events;
+};
+
+}  // namespace pets::testing
