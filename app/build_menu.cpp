@@ -1,0 +1,55 @@
+// The menu as it stands at the moment it is built.
+#include "app/accounts.h"
+#include "app/app_delegate.h"
+
+namespace pets {
+
+namespace {
+
+MenuItem item(std::string title, MenuAction action, std::string value = {}) {
+    return {.title = std::move(title), .action = action, .value = std::move(value)};
+}
+
+Menu poseItems(const Char& c) {
+    Menu poses;
+    for (const PoseEntry& pose : c.poses)
+        poses.push_back(item(pose.label, MenuAction::doPose, pose.key));
+    return poses;
+}
+
+Menu accountItems(const Char& c) {
+    const auto found = accountList().find(ownAccountKey(c.id));
+    if (found == accountList().end()) return {};
+    const Account& a = found->second;
+    return {item(a.name + " · 抖音", MenuAction::openAccount, a.douyin),
+            item(a.name + " · 小红书", MenuAction::openAccount, a.xhs)};
+}
+
+}  // namespace
+
+Menu AppDelegate::buildMenu() const {
+    Menu menu;
+    menu.push_back({.title = "动作", .submenu = poseItems(c)});
+    menu.push_back(MenuItem::sep());
+    menu.push_back(item(c.hover > 0 ? "飞一飞" : "走一走", MenuAction::doWalk));
+    menu.push_back(item(pet.mode == Mode::sleep ? "醒醒" : "睡觉", MenuAction::doSleep));
+    menu.push_back(item(setting(Settings::kAutoSleepOff) ? "自动睡觉：已关（点我打开）"
+                                                         : "自动睡觉：已开（久不操作就睡）",
+                        MenuAction::doAutoSleep));
+    menu.push_back(item(setting(Settings::kRemindOff) ? "整点提醒：已关（点我打开）"
+                                                      : "整点提醒：已开（整点和久坐提醒）",
+                        MenuAction::doRemind));
+    if (!c.sounds.empty()) {
+        menu.push_back(item(
+            setting(Settings::kVoiceMuted) ? "声音：已关（点我打开）" : "声音：已开（点我关闭）",
+            MenuAction::doVoice));
+    }
+    menu.push_back(MenuItem::sep());
+    menu.push_back({.title = "去账号看看", .submenu = accountItems(c)});
+    menu.push_back(MenuItem::sep());
+    menu.push_back(item("回到角落", MenuAction::doHome));
+    menu.push_back(item("退出", MenuAction::quit));
+    return menu;
+}
+
+}  // namespace pets

@@ -1,0 +1,22 @@
+#pragma once
+// Wall-clock time and the local calendar's hour and minute.
+
+#include <optional>
+
+namespace pets {
+
+struct HourMinute {
+    int hour;    // 0 … 23
+    int minute;  // 0 … 59
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    // Seconds since an arbitrary fixed epoch; may jump when the system clock is set.
+    virtual double now() const = 0;
+    // The current hour and minute in the user's time zone; none when the calendar cannot tell.
+    virtual std::optional<HourMinute> hourMinute() const = 0;
+};
+
+}  // namespace pets

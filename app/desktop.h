@@ -1,0 +1,33 @@
+#pragma once
+// The desktop as the pet sees it: screens, the global pointer and how long the user has
+// been away. All positions are global points, y up.
+
+#include <vector>
+
+#include "app/geometry.h"
+#include "character/char.h"
+
+namespace pets {
+
+struct Screen {
+    ScreenRect frame;
+    ScreenRect visibleFrame;  // the frame without panels and docks
+};
+
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    // Every attached screen; the first is the main one (the one with the focus, else the
+    // primary). May be empty.
+    virtual std::vector<Screen> screens() const = 0;
+    // The pointer's current position.
+    virtual Vec2 pointer() const = 0;
+    // Seconds since the user's last input of any kind anywhere on the desktop; a large value
+    // when this session cannot tell.
+    virtual double secondsSinceInput() const = 0;
+    // Seconds since the user's last key press anywhere on the desktop; a large value when
+    // this session cannot tell.
+    virtual double secondsSinceKeyDown() const = 0;
+};
+
+}  // namespace pets

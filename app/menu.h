@@ -1,0 +1,43 @@
+#pragma once
+// The pet's one menu as plain data: the status item and the context menu both mirror it.
+// An item without an action and without a submenu is shown disabled.
+
+#include <string>
+#include <vector>
+
+namespace pets {
+
+enum class MenuAction {
+    none,
+    openAccount,
+    doPose,
+    doWalk,
+    doVoice,
+    doAutoSleep,
+    doRemind,
+    doSleep,
+    doHome,
+    quit,
+};
+
+struct MenuItem {
+    std::string title = {};
+    MenuAction action = MenuAction::none;
+    std::string value = {};  // the represented object (a pose key, a URL); empty when none
+    std::vector<MenuItem> submenu = {};
+    bool separator = false;
+
+    static MenuItem sep() { return {.separator = true}; }
+    bool enabled() const { return action != MenuAction::none || !submenu.empty(); }
+};
+
+using Menu = std::vector<MenuItem>;
+
+class StatusItem {
+  public:
+    virtual ~StatusItem() = default;
+    // Replaces the status item's menu.
+    virtual void setMenu(const Menu& menu) = 0;
+};
+
+}  // namespace pets

@@ -1,0 +1,249 @@
+// Launch, the frame tick's order and clamps, petting, typing, automatic sleep, reminders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "character/builtin_chars.h"
+#include "tests/app/app_fixture.h"
+
+namespace pets {
+namespace {
+
+using testing::AppFixture;
+
+Char homeAt(double homeFromRight) {
+    Char c = nuonuoChar();
+    c.homeFromRight = homeFromRight;
+    return c;
+}
+
+TEST(AppLaunch, FirstRunShowsTheWelcomeBeforeTheWindow) {
+    AppFixture f(homeAt(150));
+    int windowsDuringAlert = -1;
+    f.alerts->onRun = [&] { windowsDuringAlert = f.window->shows; };
+    f.app->applicationDidFinishLaunching();
+    EXPECT_EQ(windowsDuringAlert, 0);
+    ASSERT_EQ(f.alerts->shown.size(), 1u);
+    EXPECT_EQ(f.alerts->shown[0].message, "糯糯来啦！");
+    EXPECT_EQ(f.alerts->shown[0].informative, nuonuoChar().welcome);
+    EXPECT_EQ(f.settings->writes, std::vector<std::string>{"welcomeShown.v1"});
+    EXPECT_EQ(f.window->shows, 1);
+    EXPECT_EQ(f.status->builds, 1);
+    EXPECT_EQ(f.app->pet.x, 1290);
+    EXPECT_EQ(f.app->pet.y, 80);
+    f.run(1.0 / 60);
+    EXPECT_EQ(f.window->origin.x, 1120);
+    EXPECT_EQ(f.window->origin.y, 58);
+
+    AppFixture second(homeAt(150));
+    second.settings->values["welcomeShown.v1"] = true;
+    second.app->applicationDidFinishLaunching();
+    EXPECT_TRUE(second.alerts->shown.empty());
+}
+
+TEST(AppLaunch, NegativeHomeIsMeasuredFromTheLeftEdge) {
+    AppFixture f(homeAt(-150));
+    f.app->homeCorner();
+    EXPECT_EQ(f.app->pet.x, 150);
+}
+
+TEST(AppLaunch, AllFrameIsTheUnionOfEveryScreen) {
+    AppFixture f(nuonuoChar());
+    f.desktop->screenList = {
+        {ScreenRect::of(0, 0, 1440, 900), ScreenRect::of(0, 0, 1440, 900)},
+        {ScreenRect::of(1440, 0, 1920, 1080), ScreenRect::of(1440, 0, 1920, 1080)}};
+    const ScreenRect all = f.app->allFrame();
+    EXPECT_EQ(all.x, 0);
+    EXPECT_EQ(all.w, 3360);
+    EXPECT_EQ(all.h, 1080);
+    f.desktop->screenList.clear();
+    EXPECT_TRUE(f.app->allFrame().null);
+    f.run(0.1);  // no screens: the pet keeps its place, nothing breaks
+    EXPECT_TRUE(std::isfinite(f.app->pet.x));
+}
+
+TEST(AppTick, FrameTimeIsCappedAndNeverNegative) {
+    AppFixture f(nuonuoChar());
+    f.clock->advance(2);
+    f.app->tick();
+    EXPECT_DOUBLE_EQ(f.app->pet.t, 0.05);
+    f.clock->advance(-3600);  // the system clock was set back an hour
+    f.app->tick();
+    EXPECT_DOUBLE_EQ(f.app->pet.t, 0.05);
+    f.clock->advance(0.01);
+    f.app->tick();
+    EXPECT_NEAR(f.app->pet.t, 0.06, 1e-9);
+}
+
+TEST(AppTick, GazeEasesTowardsThePointer) {
+    AppFixture f(nuonuoChar());
+    Pet& pet = f.app->pet;
+    pet.x = 700;
+    pet.y = 100;
+    f.desktop->pointerAt = {700 + 170, 100 + 0.62 * 170};
+    f.run(1.0 / 60);
+    EXPECT_NEAR(pet.gazeX, 1.15 * std::tanh(1.0) * (1 - std::exp(-1.0 / 6)), 1e-9);
+    EXPECT_NEAR(pet.gazeY, 0, 1e-9);
+
+    f.desktop->pointerAt = {700 + 2000, 100 + 0.62 * 170};
+    f.run(3);
+    EXPECT_NEAR(pet.gazeX, 1, 1e-9);
+
+    pet.typingA = 0.5;  // typing in idle: the eyes return to the centre
+    pet.lastKeyT = pet.t;
+    f.run(1);
+    EXPECT_LT(std::abs(pet.gazeX), 0.01);
+}
+
+TEST(AppTick, KeepsThePetOnTheDesktop) {
+    AppFixture f(nuonuoChar());
+    f.app->pet.x = 10;
+    f.app->pet.y = -50;
+    f.run(1.0 / 60);
+    EXPECT_EQ(f.app->pet.x, 40);
+    EXPECT_EQ(f.app->pet.y, 0);
+    f.app->pet.y = 2000;
+    f.run(1.0 / 60);
+    EXPECT_EQ(f.app->pet.y, 900 - 0.5 * 170);
+}
+
+TEST(AppTick, OneKeyPressIsOneKeystroke) {
+    AppFixture f(nuonuoChar());
+    int presses = 0;
+    double kd = 99;
+    for (int frame = 0; frame < 40; ++frame) {
+        // a key goes down at frames 5 and 20; between them time passes
+        kd = frame == 5 || frame == 20 ? 0.004 : kd + 1.0 / 60;
+        f.desktop->keyDown = kd;
+        const int before = f.app->pet.pawSide;
+        f.run(1.0 / 60);
+        presses += f.app->pet.pawSide != before;
+    }
+    EXPECT_EQ(presses, 2);
+}
+
+TEST(AppTick, FallsAsleepWhenAwayAndWakesOnReturn) {
+    AppFixture f(nuonuoChar());
+    f.settings->values["welcomeShown.v1"] = true;
+    f.app->applicationDidFinishLaunching();
+    f.desktop->idle = 600.5;
+    f.run(1.0 / 60);
+    EXPECT_EQ(f.app->pet.mode, Mode::sleep);
+    EXPECT_TRUE(f.app->pet.autoSlept);
+    EXPECT_TRUE(f.sound->played.empty());
+    f.desktop->idle = 1.4;
+    f.run(1.0 / 60);
+    EXPECT_EQ(f.app->pet.mode, Mode::idle);
+    EXPECT_EQ(f.sound->files(), std::vector<std::string>{"nn_wake"});
+
+    f.app->pet.toggleSleep();  // a sleep the user chose is not ended by input
+    f.run(1);
+    EXPECT_EQ(f.app->pet.mode, Mode::sleep);
+
+    AppFixture off(nuonuoChar());
+    off.settings->values["autoSleepOff"] = true;
+    off.desktop->idle = 700;
+    off.run(1);
+    EXPECT_EQ(off.app->pet.mode, Mode::idle);
+}
+
+TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
+    AppFixture f(nuonuoChar());
+    f.settings->values["welcomeShown.v1"] = true;
+    f.app->applicationDidFinishLaunching();
+    Pet& pet = f.app->pet;
+    pet.x = 700;
+    pet.y = 100;
+    const Vec2 inside{700, 100 + 0.5 * 170};
+    const Vec2 outside{700 + 300, 100};
+    f.desktop->pointerAt = inside;
+    f.run(1.25);
+    EXPECT_EQ(pet.mode, Mode::idle);
+    f.run(0.1);
+    EXPECT_EQ(pet.poseName, "petted");
+    EXPECT_EQ(pet.mode, Mode::pose);
+    EXPECT_EQ(f.sound->files().back(), "nn_petted");
+
+    f.run(25);  // held: the pose never reaches its 30 s
+    EXPECT_EQ(pet.mode, Mode::pose);
+    EXPECT_LE(pet.poseT, 20 + 1.0 / 60);
+    f.desktop->pointerAt = outside;
+    f.run(0.3);
+    f.desktop->pointerAt = inside;
+    f.run(0.1);
+    EXPECT_EQ(pet.mode, Mode::pose);
+    f.desktop->pointerAt = outside;
+    f.run(0.6);
+    EXPECT_EQ(pet.mode, Mode::idle);
+    EXPECT_GT(f.app->petCool, 5.8);
+    f.desktop->pointerAt = inside;
+    f.run(4);  // still cooling down
+    EXPECT_EQ(pet.mode, Mode::idle);
+    f.run(2.5);
+    EXPECT_EQ(pet.poseName, "petted");
+    EXPECT_EQ(pet.mode, Mode::pose);
+}
+
+TEST(AppTick, ClicksReachThePetOnlyOverItsBodyOrWhileDragging) {
+    struct Case {
+        double dx;
+        double dy;
+        bool dragging;
+        bool through;
+    };
+    for (const Case& tc : {Case{0, 80, false, false}, Case{0.6 * 170, 80, false, true},
+                           Case{0.6 * 170, 80, true, false}, Case{0, -10, false, true},
+                           Case{0, 1.05 * 170 + 14 - 1, false, false}}) {
+        AppFixture f(nuonuoChar());
+        f.app->pet.x = 700;
+        f.app->pet.y = 100;
+        if (tc.dragging) f.app->pet.mode = Mode::drag;
+        f.desktop->pointerAt = {700 + tc.dx, 100 + tc.dy};
+        f.run(1.0 / 60);
+        EXPECT_EQ(f.window->clickThrough, tc.through) << tc.dx << "," << tc.dy;
+    }
+}
+
+TEST(AppReminders, HourlyOnceInMinuteZeroAndRestAfterFiftyActiveMinutes) {
+    AppFixture f(nuonuoChar());
+    f.clock->setHourMinute(HourMinute{14, 0});
+    f.run(1.1);
+    EXPECT_EQ(f.app->pet.poseName, "remindHour");
+    EXPECT_EQ(f.app->lastRemindHour, 14);
+    f.run(5);  // the pose ends; still 14:00
+    EXPECT_EQ(f.app->pet.mode, Mode::idle);
+
+    f.clock->setHourMinute(HourMinute{14, 10});
+    f.app->activeSec = 2999.5;
+    f.run(1.1);
+    EXPECT_EQ(f.app->pet.poseName, "remindRest");
+    EXPECT_EQ(f.app->activeSec, 0);
+}
+
+TEST(AppReminders, WaitForAnIdlePetAndAPresentUser) {
+    AppFixture f(nuonuoChar());
+    f.clock->setHourMinute(HourMinute{15, 0});
+    f.app->pet.startPose("music", false);
+    f.run(2);
+    EXPECT_EQ(f.app->lastRemindHour, -1);
+
+    AppFixture away(nuonuoChar());
+    away.clock->setHourMinute(HourMinute{16, 0});
+    away.desktop->idle = 400;
+    away.run(2);
+    EXPECT_EQ(away.app->lastRemindHour, -1);
+    EXPECT_EQ(away.app->activeSec, 0);
+    away.desktop->idle = 1;
+    away.run(1.1);
+    EXPECT_EQ(away.app->lastRemindHour, 16);
+
+    AppFixture off(nuonuoChar());
+    off.settings->values["remindOff"] = true;
+    off.clock->setHourMinute(HourMinute{17, 0});
+    off.run(3.1);
+    EXPECT_EQ(off.app->pet.mode, Mode::idle);
+    EXPECT_GT(off.app->activeSec, 2.9);  // activity still counts
+}
+
+}  // namespace
+}  // namespace pets

@@ -1,0 +1,59 @@
+#pragma once
+// The window, status item, alerts and workspace as a test sees them: every call recorded.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/alerts.h"
+#include "app/menu.h"
+#include "app/window_host.h"
+#include "app/workspace.h"
+#include "character/char.h"
+
+namespace pets::testing {
+
+class FakeWindow final : public WindowHost {
+  public:
+    void show() override { ++shows; }
+    void moveTo(double x, double y) override { origin = {x, y}; }
+    void setClickThrough(bool through) override { clickThrough = through; }
+    void requestRedraw() override { ++redraws; }
+
+    int shows = 0;
+    int redraws = 0;
+    Vec2 origin{0, 0};
+    bool clickThrough = false;
+};
+
+class FakeStatusItem final : public StatusItem {
+  public:
+    void setMenu(const Menu& m) override {
+        menu = m;
+        ++builds;
+    }
+    Menu menu;
+    int builds = 0;
+};
+
+class FakeAlerts final : public Alerts {
+  public:
+    int run(const Alert& alert) override {
+        shown.push_back(alert);
+        if (onRun) onRun();
+        return 0;
+    }
+    std::vector<Alert> shown;
+    std::function<void()> onRun;  // called while the alert is "open"
+};
+
+class FakeWorkspace final : public Workspace {
+  public:
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+}  // namespace pets::testing
