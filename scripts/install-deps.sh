@@ -7,6 +7,7 @@ build_pkgs=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev
     fonts-noto-cjk fonts-noto-color-emoji
+    librsvg2-bin python3 sox
 )
 test_pkgs=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
