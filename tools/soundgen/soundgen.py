@@ -307,7 +307,7 @@ def cue_table(v):
                  bright=0.5, gain=0.8),
             Note(0.3, 0.55, [(0, 9), (1, 12)], attack=0.06, release=0.25, gain=0.35)]),
         "pickup": Cue([Note(0.0, 0.4, [(0, -2), (0.8, 12), (1, 12.5)], release=0.12, vib=0.6)]),
-        "remindHour": Cue([Bell(0.0, 12 + lift, decay=0.2), Bell(0.3, 7 + lift, decay=0.18)]),
+        "remindHour": Cue([Bell(0.0, 12 + lift, decay=0.2), Bell(0.3, 7 + lift, decay=0.17)]),
         "remindRest": Cue([
             Note(0.0, 0.25, 7, release=0.08), Note(0.28, 0.25, 4, release=0.08),
             Note(0.56, 0.55, [(0, 0), (1, -1)], release=0.3)]),

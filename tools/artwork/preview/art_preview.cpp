@@ -27,19 +27,21 @@ QColor colorOf(const pets::RGBc& c) {
     return QColor::fromRgbF(float(c.r / 255), float(c.g / 255), float(c.b / 255));
 }
 
-QRectF rectOf(const pets::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+QRectF rectOf(const pets::Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 // One renderer state to show.
 struct State {
     QString label;
-    double swing = 0;      // sin() of every flap, -1..1
-    double gain = 1;       // flap gain
-    double gazeX = 0;      // -1..1, right positive
-    double gazeY = 0;      // -1..1, up positive
-    double lid = 0;        // 0 open .. 1 closed
+    double swing = 0;  // sin() of every flap, -1..1
+    double gain = 1;   // flap gain
+    double gazeX = 0;  // -1..1, right positive
+    double gazeY = 0;  // -1..1, up positive
+    double lid = 0;    // 0 open .. 1 closed
     bool happy = false;
     double blush = 0;
-    double pawUp = 0;      // sprite pixels the first front leg is raised (typing)
+    double pawUp = 0;  // sprite pixels the first front leg is raised (typing)
 };
 
 void drawFlaps(QPainter& p, const QImage& img, const std::vector<pets::Flap>& flaps,
@@ -146,9 +148,11 @@ QImage compose(const QImage& img, const Char& c, bool front, const State& s) {
     QPainterPath holes;
     holes.setFillRule(Qt::OddEvenFill);
     holes.addRect(-img.width(), -img.height(), 4.0 * img.width(), 4.0 * img.height());
-    for (const pets::Flap& f : flaps) holes.addRect(QRectF(QPointF(f.x0, f.y0), QPointF(f.x1, f.y1)));
+    for (const pets::Flap& f : flaps)
+        holes.addRect(QRectF(QPointF(f.x0, f.y0), QPointF(f.x1, f.y1)));
     if (typing) {
-        for (const pets::Leg& l : c.frontLegs) holes.addRect(QRectF(l.x0, l.y0, l.x1 - l.x0, l.y1 - l.y0));
+        for (const pets::Leg& l : c.frontLegs)
+            holes.addRect(QRectF(l.x0, l.y0, l.x1 - l.x0, l.y1 - l.y0));
     }
     p.save();
     p.setClipPath(holes);
@@ -199,8 +203,9 @@ QImage sheet(const std::vector<Cell>& cells, int columns) {
             const int y = (shade * rows + int(i / std::size_t(columns))) * ch;
             const QSizeF size(c.image.width() * c.scale, c.image.height() * c.scale);
             // Standing on a common ground line, centred in the cell.
-            p.drawImage(QRectF(QPointF(x + (cw - size.width()) / 2, y + 8 + h - size.height()), size),
-                        c.image);
+            p.drawImage(
+                QRectF(QPointF(x + (cw - size.width()) / 2, y + 8 + h - size.height()), size),
+                c.image);
             p.setPen(shade == 0 ? QColor(80, 70, 60) : QColor(210, 205, 200));
             p.drawText(QRect(x, y + ch - 30, cw, 26), Qt::AlignCenter, c.label);
         }
@@ -251,15 +256,16 @@ int main(int argc, char** argv) {
         {.label = "paw raised", .pawUp = 14},
     };
     std::vector<Cell> cells;
-    for (const State& s : frontStates) cells.push_back({s.label, compose(front, c, true, s), frontScale});
+    for (const State& s : frontStates)
+        cells.push_back({s.label, compose(front, c, true, s), frontScale});
     const QImage frontSheet = sheet(cells, 6);
 
     cells.clear();
-    for (const State& s : {State{.label = "side rest"},
-                           State{.label = "side up ×2.5", .swing = 1, .gain = 2.5},
-                           State{.label = "side down ×2.5", .swing = -1, .gain = 2.5},
-                           State{.label = "side up ×4.5", .swing = 1, .gain = 4.5},
-                           State{.label = "side down ×4.5", .swing = -1, .gain = 4.5}}) {
+    for (const State& s :
+         {State{.label = "side rest"}, State{.label = "side up ×2.5", .swing = 1, .gain = 2.5},
+          State{.label = "side down ×2.5", .swing = -1, .gain = 2.5},
+          State{.label = "side up ×4.5", .swing = 1, .gain = 4.5},
+          State{.label = "side down ×4.5", .swing = -1, .gain = 4.5}}) {
         cells.push_back({s.label, compose(side, c, false, s), sideScale});
     }
     const QImage sideSheet = sheet(cells, 5);
