@@ -1,0 +1,95 @@
+#pragma once
+// The renderer's drawing surface: a QPainter seen in view points with the origin at the
+// bottom-left and y growing upwards. Positive angles turn counter-clockwise. Images and text
+// come out upright in that space; `drawImageYDown` serves local spaces whose y axis points
+// down (an artwork's sprite pixels). Everything a painter changes lives in the painter's
+// state stack, so save()/restore() bracket every change.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+namespace pets {
+
+// How a path is stroked. Widths and dash lengths are in the current space's units; the
+// defaults are those of a fresh drawing state (width 1, flat caps, miter joins, solid).
+struct Stroke {
+    QColor color;
+    double width = 1;
+    bool roundCap = false;
+    bool roundJoin = false;
+    std::vector<double> dash = {};  // on, off, on, … lengths from phase 0; empty = solid
+};
+
+// A text's outline at a font size of 1: baseline at y = 0, y pointing down, x from 0.
+// `descent` is the font's descent at size 1 (the distance from the baseline to the bottom
+// of the line box).
+struct GlyphRun {
+    QPainterPath outline;
+    double descent = 0;
+};
+
+class Canvas {
+  public:
+    // Flips `painter` once so that y grows upwards from the bottom of a view `viewHeight`
+    // points tall; the painter's state is restored when the canvas goes. Render hints are
+    // the caller's (antialiasing and smooth image transforms for the pet).
+    Canvas(QPainter& painter, double viewHeight);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void save() { p_.save(); }
+    void restore() { p_.restore(); }
+
+    // Everything drawn until the matching restore() is multiplied by `alpha` (0 … 1).
+    void setAlpha(double alpha) { p_.setOpacity(alpha); }
+    void translate(double dx, double dy) { p_.translate(dx, dy); }
+    // Counter-clockwise when y points up.
+    void rotate(double radians);
+    void scale(double sx, double sy) { p_.scale(sx, sy); }
+
+    // Intersects the clip with a rectangle, or with a path under the path's own fill rule
+    // (Qt::WindingFill: non-zero; Qt::OddEvenFill: even-odd).
+    void clipRect(const QRectF& r);
+    void clipPath(const QPainterPath& path);
+
+    // Fills under the path's fill rule.
+    void fillPath(const QPainterPath& path, const QColor& color);
+    void strokePath(const QPainterPath& path, const Stroke& stroke);
+    void fillRect(const QRectF& r, const QColor& color);
+    // The ellipse inscribed in `r`.
+    void fillEllipse(const QRectF& r, const QColor& color);
+    void strokeEllipse(const QRectF& r, const Stroke& stroke);
+    void strokeLine(QPointF from, QPointF to, const Stroke& stroke);
+
+    // Stretches `image` into `r` upright for a y-up space: the image's top row lies along
+    // r's top edge (its largest y).
+    void drawImage(const QRectF& r, const QImage& image);
+    // Stretches the pixels `source` of `image` into `r` for a y-down space: the source's top
+    // row lies along r's smallest y. `source` must lie inside the image and be non-empty.
+    void drawImageYDown(const QRectF& r, const QImage& image, const QRectF& source);
+
+    // Fills `run` at font size `size` with the bottom-left corner of its line box at `at`,
+    // upright.
+    void fillText(QPointF at, const GlyphRun& run, double size, const QColor& color);
+    // Draws `text` in `font` (colour glyphs keep their colours) with the bottom-left corner
+    // of its line box at `at`, upright; `descent` is the font's descent.
+    void drawText(QPointF at, const QString& text, const QFont& font, double descent,
+                  const QColor& color);
+
+  private:
+    // Runs `draw` with a local transform (m11, m22 scaling, then moved to dx, dy) set on top
+    // of the current one.
+    template <typename Draw>
+    void withLocal(double m11, double m22, double dx, double dy, Draw draw);
+
+    QPainter& p_;
+};
+
+}  // namespace pets

@@ -1,0 +1,53 @@
+#include "render/glyph_cache.h"
+
+#include <QFontMetricsF>
+#include <QTransform>
+
+namespace pets {
+
+namespace {
+
+// Outlines are built at this pixel size and scaled down to size 1.
+constexpr int kReferenceSize = 100;
+
+QFont::Weight qtWeight(TextWeight weight) {
+    switch (weight) {
+        case TextWeight::bold:
+            return QFont::Bold;
+        case TextWeight::heavy:
+            return QFont::ExtraBold;
+        case TextWeight::regular:
+            break;
+    }
+    return QFont::Normal;
+}
+
+}  // namespace
+
+const GlyphRun& GlyphCache::run(const QString& text, TextWeight weight) {
+    const auto key = std::make_pair(text, weight);
+    if (auto it = runs_.find(key); it != runs_.end()) return it->second;
+
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(kReferenceSize);
+    font.setWeight(qtWeight(weight));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    const double unit = 1.0 / kReferenceSize;
+    GlyphRun run{QTransform::fromScale(unit, unit).map(outline),
+                 QFontMetricsF(font).descent() * unit};
+    return runs_.emplace(key, std::move(run)).first->second;
+}
+
+const GlyphCache::SizedFont& GlyphCache::emoji(int pixelSize) {
+    if (auto it = emoji_.find(pixelSize); it != emoji_.end()) return it->second;
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Color Emoji")});
+    font.setPixelSize(pixelSize);
+    const double descent = QFontMetricsF(font).descent();
+    return emoji_.emplace(pixelSize, SizedFont{font, descent}).first->second;
+}
+
+}  // namespace pets

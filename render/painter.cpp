@@ -1,0 +1,86 @@
+#include "render/painter.h"
+
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+
+#include "pet/math.h"
+#include "pet/pet.h"
+#include "render/bed.h"
+#include "render/color.h"
+#include "render/keyboard.h"
+#include "render/overlays.h"
+#include "render/pose_effects.h"
+#include "render/props.h"
+#include "render/sprite.h"
+
+namespace pets::Painter {
+
+namespace {
+
+// Narrower and fainter as the body rises: half width from a lift of 110 points.
+void shadow(Canvas& g, const Motion& m, double h, double cx, double groundY) {
+    const double w = (1 - std::min(m.lift / 220, 0.5)) * 0.62 * h * m.shadow;
+    if (!(w > 0)) return;
+    g.save();
+    g.fillEllipse(QRectF(cx - w / 2, groundY - 5, w, 11), rgba(0.25, 0.30, 0.40, m.shadow * 0.16));
+    g.restore();
+}
+
+// The front view narrows to half width as |turn| reaches 0.5, where the side view takes
+// over at half width and widens back; the side artwork faces left and is mirrored for a
+// positive turn. Returns whether the front view was drawn.
+bool body(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, double cx, double groundY) {
+    const Char& c = pet.c;
+    const double a = std::min(std::abs(pet.turn), 1.0);
+    const double s = a * a * (3 - 2 * a);
+    const bool front = s < 0.5;
+    const BodyView view = front ? BodyView{c.front, true, 1, false, 1 - s}
+                                : BodyView{c.side, false, 1, pet.turn > 0, s};
+    sprite(g, store, view, c, m, pet, cx, groundY);
+    return front;
+}
+
+void poseEffects(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, double cx,
+                 double base) {
+    if (pet.mode != Mode::pose || !(std::abs(pet.turn) < 0.05)) return;
+    if (pet.poseName == "zap") zapFX(g, store, pet.c, m, pet, cx, base);
+    if (pet.poseName == "halo") haloFX(g, store, pet.c, m, pet, cx, base);
+    if (pet.poseName == "music") headphones(g, pet.c, m, pet, cx, base);
+}
+
+}  // namespace
+
+void draw(Canvas& g, Pet& pet, ArtStore& store, double cx, double groundY) {
+    const Motion m = pet.motion();
+    compose(g, pet, m, store, cx, groundY);
+}
+
+void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double cx,
+             double groundY) {
+    const Char& c = pet.c;
+    const double h = c.heightPt;
+    shadow(g, m, h, cx, groundY);
+    if (m.bed > 0.01) pillow(g, c, m.bed, cx, groundY);
+    if (pet.typingA > 0.02) keyboard(g, store, c, pet, cx, groundY);
+    const bool front = body(g, store, pet, m, cx, groundY);
+    if (m.bed > 0.5) blanket(g, c, clamp((m.bed - 0.5) / 0.35, 0, 1), cx, groundY);
+    if (m.zzz)
+        zzz(g, store, pet.t, cx - 0.35 * h * m.bed, groundY + m.lift + h * (0.9 - 0.3 * m.bed));
+
+    const double topY = 1.02 * h + groundY + m.lift;
+    if (m.hearts > 0.01) hearts(g, c, pet.t, cx, topY, m.hearts);
+    if (m.notes > 0.01) notes(g, store, c, pet.t, cx, topY);
+    if (m.bang > 0.01)
+        mark(g, store, QStringLiteral("!"), rgba(0.95, 0.35, 0.30), pet.t, cx, topY, m.bang);
+    if (m.iconA > 0.01 && !m.icon.empty()) icon(g, store, m.icon, pet.t, cx + 0.28 * h, topY - 6);
+    if (front && pet.typingA > 0.02 && c.frontLegs.size() <= 1)
+        paws(g, store, c, pet, m, cx, groundY);
+    props(g, c, pet, m, cx, groundY);
+    poseEffects(g, store, pet, m, cx, groundY + m.lift);
+    if (m.question > 0.01)
+        mark(g, store, QStringLiteral("?"), rgba(0.30, 0.50, 0.90), pet.t, cx + 18, topY,
+             m.question);
+}
+
+}  // namespace pets::Painter

@@ -1,0 +1,325 @@
+#include "render/sprite.h"
+
+#include <QImage>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "pet/math.h"
+#include "pet/pet.h"
+#include "render/color.h"
+#include "render/eyes.h"
+
+namespace pets::Painter {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// One frame's body: its artwork and what the motion makes of it.
+struct Body {
+    const QImage& img;
+    double W;       // the artwork's pixel width
+    double H;       // … and height
+    double k;       // points per sprite pixel
+    double anchor;  // fraction of W on the anchor line
+    const std::vector<Flap>& flaps;
+    const std::vector<Leg>& legs;
+    bool walking;
+    bool typing;
+    double bodyLift;  // sprite pixels the body bobs up while the legs step
+};
+
+// The image the body is drawn from this frame, and the name it is cached under.
+struct Base {
+    std::string_view name;
+    const QImage* img;
+};
+
+// A leg's image: its own piece, or a cut of the body; `top` and `height` in sprite pixels.
+struct LegImage {
+    const QImage* img;
+    double top;
+    double height;
+    std::string_view piece;  // empty for a cut of the body
+};
+
+struct LegPose {
+    double up;     // sprite pixels the foot is lifted
+    double swing;  // sprite pixels the foot swings sideways
+};
+
+Body measure(ArtStore& store, const QImage& img, const BodyView& v, const Char& c, const Motion& m,
+             const Pet& pet) {
+    const QImage* front = store.art(c.front);
+    const double k =
+        (front ? c.heightPt / front->height() : c.heightPt) * (v.front ? 1 : c.sideRel);
+    const std::vector<Leg>& legs = v.front ? c.frontLegs : c.sideLegs;
+    const bool walking = m.legAmt > 0.02 && !legs.empty();
+    const bool typing = m.legAmt <= 0.02 && v.front && legs.size() >= 2 && pet.typingA > 0.05;
+    const double bob =
+        walking ? c.legLift * 0.3 * m.legAmt * (0.5 - 0.5 * std::cos(2 * m.legPhase)) : 0;
+    return Body{img,
+                static_cast<double>(img.width()),
+                static_cast<double>(img.height()),
+                k,
+                v.front ? c.frontAnchor : c.sideAnchor,
+                v.front ? c.frontFlaps : c.sideFlaps,
+                legs,
+                walking,
+                typing,
+                bob};
+}
+
+// Leaves the canvas in sprite pixels with y up and the image's bottom-left at (0, 0).
+void placeBody(Canvas& g, const Body& b, const BodyView& v, const Char& c, const Motion& m,
+               const Pet& pet, double cx, double groundY) {
+    const double h = c.heightPt;
+    g.translate(cx + m.dx, groundY + m.lift);
+    if (m.bed > 0.001) {
+        g.translate(0.5 * h * m.bed, h * m.bed * (0.5 * c.bodyW + 0.02));
+        g.rotate(1.42 * m.bed);
+    }
+    const double pv = b.k * b.H * m.pivot;
+    g.translate(0, pv);
+    g.rotate(m.rot + (v.front ? 0 : pet.gazeY * 0.05));
+    g.translate(0, -pv);
+    const double sxx = v.xs * m.sx;
+    g.scale(v.flip ? -sxx : sxx, m.sy);
+    g.scale(b.k, b.k);
+    g.translate(-b.anchor * b.W, 0);
+}
+
+Base chooseBase(ArtStore& store, const Body& b, const BodyView& v, const Char& c, const Motion& m) {
+    Base base{v.name, &b.img};
+    const auto use = [&](const std::string& name) {
+        if (const QImage* img = store.art(name)) base = Base{name, img};
+    };
+    const std::optional<std::string>& walkBase = v.front ? c.frontWalkBase : c.sideWalkBase;
+    if ((b.walking || b.typing) && walkBase) use(*walkBase);
+    if (v.front && m.chin > 0.01 && c.chinRest) use(c.chinRest->base);
+    return base;
+}
+
+QRectF band(double x0, double y0, double x1, double y1) {
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1)).normalized();
+}
+
+// The base image with holes where the flaps and (walking or typing) the cut-out legs are.
+void drawBase(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Base& base) {
+    const bool cutLegs = b.walking || b.typing;
+    const QImage* image = base.img;
+    if (!b.flaps.empty() || cutLegs) {
+        const int variant = (v.front ? 1 : 0) | (cutLegs ? 2 : 0);
+        image = store.punched(base.name, variant, *base.img, QSizeF(b.W, b.H), [&] {
+            std::vector<QRectF> holes;
+            for (const Flap& f : b.flaps)
+                holes.push_back(band(f.x0, f.y0, f.x1, f.y1));
+            for (const Leg& leg : b.legs) {
+                if (cutLegs && !leg.piece) holes.push_back(band(leg.x0, leg.y0, leg.x1, leg.y1));
+            }
+            return holes;
+        });
+    }
+    g.save();
+    g.translate(0, b.bodyLift);
+    g.drawImage(QRectF(0, 0, b.W, b.H), *image);
+    g.restore();
+}
+
+// A band cut into 6-pixel columns, each moved up and down by its weight.
+void verticalFlap(Canvas& g, ArtStore& store, const Body& b, const Flap& f,
+                  const std::string& sliceName, double swing) {
+    const double xS = std::max(std::min(f.x0, f.x1) - 3, 0.0);
+    const double xE = std::min(std::max(f.x0, f.x1) + 3, b.W);
+    if (xE <= xS) return;
+    const int yS = static_cast<int>(std::trunc(f.y0)) - 3;
+    const int yE = static_cast<int>(std::trunc(f.y1)) + 3;
+    const double span = f.farX - f.rootX;
+    for (double x = xS; x < xE; x += 6) {
+        const double sw = std::min(xE - x, 6.0);
+        const double wgt = std::pow(clamp((x + sw / 2 - f.rootX) / span, 0, 1), 1.5);
+        const QImage* strip = store.strip(sliceName, b.img, static_cast<int>(std::trunc(x)),
+                                          static_cast<int>(std::trunc(sw)), yS, yE);
+        if (!strip) continue;
+        g.drawImage(QRectF(x, b.H - f.y1 - 3 + wgt * swing, sw + 2.5, f.y1 - f.y0 + 6), *strip);
+    }
+}
+
+// A band cut into 6-pixel rows, each moved sideways by its weight.
+void horizontalFlap(Canvas& g, ArtStore& store, const Body& b, const Flap& f,
+                    const std::string& sliceName, double swing) {
+    const double yS = std::max(std::min(f.y0, f.y1) - 3, 0.0);
+    const double yE = std::min(std::max(f.y0, f.y1) + 3, b.H);
+    if (yE <= yS) return;
+    const int xS = static_cast<int>(std::trunc(f.x0)) - 3;
+    const int xW = static_cast<int>(std::trunc(f.x1 - f.x0)) + 6;
+    const double span = f.farX - f.rootX;
+    for (double y = yS; y < yE; y += 6) {
+        const double sh = std::min(yE - y, 6.0);
+        const double wgt = std::pow(clamp((y + sh / 2 - f.rootX) / span, 0, 1), 1.5);
+        const QImage* strip =
+            store.hstrip(sliceName, b.img, xS, xW, static_cast<int>(std::trunc(y)),
+                         static_cast<int>(std::trunc(sh)));
+        if (!strip) continue;
+        g.drawImage(QRectF(f.x0 - 3 + wgt * swing, b.H - y - sh, (f.x1 - f.x0) + 6, sh + 1.5),
+                    *strip);
+    }
+}
+
+void drawFlaps(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Motion& m,
+               const Pet& pet) {
+    for (std::size_t i = 0; i < b.flaps.size(); ++i) {
+        const Flap& f = b.flaps[i];
+        const double swing = std::sin(pet.t * f.speed + f.phase) * f.amp * m.gain;
+        const std::string sliceName = v.name + "#" + std::to_string(i);
+        if (f.horizontal) {
+            horizontalFlap(g, store, b, f, sliceName, swing);
+        } else {
+            verticalFlap(g, store, b, f, sliceName, swing);
+        }
+    }
+}
+
+// The paw of the "ponder" pose on its arm, travelling to the chin as m.chin grows.
+void drawChinRest(Canvas& g, ArtStore& store, const Body& b, const Char& c, const Motion& m,
+                  const QImage& baseImg) {
+    if (m.chin <= 0.01 || !c.chinRest) return;
+    const ChinRest& r = *c.chinRest;
+    const QImage* piece = store.art(r.piece);
+    if (!piece) return;
+    const double a = m.chin;
+    const double px = r.ox + (r.tx - r.ox) * a;
+    const double py = r.oy + (r.ty - r.oy) * a;
+    const QPointF shoulder(r.ox + 45, b.H - r.oy - 5);
+    const QPointF paw(px, b.H - py);
+    g.save();
+    g.strokeLine(shoulder, paw, {.color = rgb(c.line), .width = r.armW + 13, .roundCap = true});
+    g.strokeLine(
+        shoulder, paw,
+        {.color = store.pixel(baseImg, r.ox - 130, r.oy - 30), .width = r.armW, .roundCap = true});
+    g.translate(px, b.H - py);
+    g.rotate(r.rot * a);
+    g.translate(-r.ox, -(b.H - r.oy));
+    g.drawImage(QRectF(0, 0, b.W, b.H), *piece);
+    g.restore();
+}
+
+LegPose legPose(const Body& b, const Leg& leg, int i, const Char& c, const Motion& m,
+                const Pet& pet) {
+    if (b.typing) {
+        const std::size_t own = i == 0 ? 0 : 1;
+        const double press = pet.pawPress[1 - own] - 0.5 * pet.pawPress[own];
+        return {c.legLift * std::max(press, 0.0) * 0.55 * pet.typingA, 0};
+    }
+    const double ph = leg.phase + m.legPhase;
+    double p = std::fmod(ph, 2 * kPi);
+    if (p < 0) p += 2 * kPi;
+    // Lifted: along the cosine from +1 to −1; down: linearly back to +1.
+    const double sw = p < kPi ? std::cos(p) : (p - kPi) * 2 / kPi - 1;
+    return {std::max(std::sin(ph), 0.0) * c.legLift * m.legAmt, c.legStride * sw * m.legAmt};
+}
+
+// A leg without a loadable piece is cut from the body, from 16 pixels above its top.
+std::optional<LegImage> legImage(ArtStore& store, const Body& b, const BodyView& v,
+                                 const Leg& leg) {
+    if (leg.piece) {
+        if (const QImage* piece = store.art(*leg.piece))
+            return LegImage{piece, leg.y0, leg.y1 - leg.y0, *leg.piece};
+    }
+    const double yT = std::max(leg.y0 - 16, 0.0);
+    const std::optional<QRect> rect =
+        cutRect(b.img, QRectF(leg.x0, yT, leg.x1 - leg.x0, leg.y1 - yT));
+    const QImage* cut = rect ? store.cut(v.name, b.img, *rect) : nullptr;
+    if (!cut) return std::nullopt;
+    return LegImage{cut, yT, leg.y1 - yT, {}};
+}
+
+// A typing leg without a piece: the leg with 8 pixels above it, raised by `up`.
+void typingLeg(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Leg& leg,
+               double up) {
+    const double yT8 = std::max(leg.y0 - 8, 0.0);
+    const QRectF area(leg.x0, yT8, leg.x1 - leg.x0, leg.y1 - yT8);
+    const std::optional<QRect> rect = cutRect(b.img, area);
+    const QImage* cut = rect ? store.cut(v.name, b.img, *rect) : nullptr;
+    if (!cut) return;
+    g.drawImage(QRectF(leg.x0, b.H - leg.y1 + up, area.width(), area.height()), *cut);
+}
+
+// A stepping leg in 3-pixel rows: it rises by up to a threshold, shortens by what lift
+// remains (down to 35 %), and its lower rows swing further than the upper ones.
+void walkingLeg(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Leg& leg, int i,
+                const LegImage& li, const LegPose& pose) {
+    const double legH = li.height;
+    const double thr = li.piece.empty() ? 14.4 : 0.2 * legH;
+    const double cap = std::min(pose.up, thr);
+    const double kq = std::max((legH - (pose.up - cap)) / legH, 0.35);
+    for (int r = 0; r < legH; r += 3) {
+        const double rh = std::min(legH - r, 3.0);
+        const double tw = std::pow((r + rh / 2) / legH, 1.3);
+        const QImage* row =
+            store.legRow(v.name, i, r, static_cast<int>(std::trunc(rh)), li.piece, *li.img);
+        if (!row) continue;
+        g.drawImage(QRectF(leg.x0 + tw * pose.swing, b.H - (li.top - cap + kq * (r + rh)),
+                           leg.x1 - leg.x0, rh * kq + 0.9),
+                    *row);
+    }
+}
+
+void drawLegs(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Char& c,
+              const Motion& m, const Pet& pet) {
+    for (std::size_t n = 0; n < b.legs.size(); ++n) {
+        const int i = static_cast<int>(n);
+        const Leg& leg = b.legs[n];
+        const LegPose pose = legPose(b, leg, i, c, m, pet);
+        const std::optional<LegImage> li = legImage(store, b, v, leg);
+        if (!li) continue;
+        if (v.front && !li->piece.empty()) {
+            g.drawImage(QRectF(0.3 * pose.swing, pose.up, b.W, b.H), *li->img);
+        } else if (b.typing) {
+            typingLeg(g, store, b, v, leg, pose.up);
+        } else {
+            walkingLeg(g, store, b, v, leg, i, *li, pose);
+        }
+    }
+}
+
+void drawEyes(Canvas& g, ArtStore& store, const Body& b, const Char& c, const Pet& pet,
+              const Motion& m) {
+    g.save();
+    g.translate(0, b.H);
+    g.scale(1, -1);
+    eyes(g, store, c, pet, m);
+    g.restore();
+}
+
+}  // namespace
+
+void sprite(Canvas& g, ArtStore& store, const BodyView& view, const Char& c, const Motion& m,
+            const Pet& pet, double cx, double groundY) {
+    const QImage* img = store.art(view.name);
+    if (!img) return;
+    const Body b = measure(store, *img, view, c, m, pet);
+
+    g.save();
+    g.setAlpha(view.alpha);
+    placeBody(g, b, view, c, m, pet, cx, groundY);
+    const Base base = chooseBase(store, b, view, c, m);
+    drawBase(g, store, b, view, base);
+
+    g.save();
+    g.translate(0, b.bodyLift);
+    drawFlaps(g, store, b, view, m, pet);
+    if (view.front) drawChinRest(g, store, b, c, m, *base.img);
+    if (view.front && !c.eyes.empty()) drawEyes(g, store, b, c, pet, m);
+    g.restore();
+
+    if (b.walking || b.typing) drawLegs(g, store, b, view, c, m, pet);
+    g.restore();
+}
+
+}  // namespace pets::Painter

@@ -1,0 +1,90 @@
+// The body compositor: flapping bands, the holes they leave, and stepping and typing legs.
+// The fixtures are 100 × 100 pixel fronts drawn 100 points tall (one point a pixel).
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "tests/render/render_fixture.h"
+
+namespace pets::testing {
+namespace {
+
+const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255);
+constexpr double kHalfPi = std::numbers::pi / 2;
+
+TEST(SpriteTest, FlapColumnsMoveByTheirWeightAlongTheBand) {
+    Char c = plainChar();
+    c.frontFlaps = {Flap{60, 20, 90, 40, 60, 90, 10, kHalfPi, 0}};  // swing +10 at the far end
+    QImage front = solid(100, 100, kRed);
+    paintRect(front, QRect(60, 20, 31, 21), kGreen);
+    const QImage frame = frontBody(c, front, Motion{});
+
+    EXPECT_TRUE(near(spriteColor(frame, 89, 12), kGreen));  // far end: raised by 10
+    EXPECT_EQ(spriteColor(frame, 88, 37).alpha(), 0);       // … leaving its place empty
+    EXPECT_TRUE(near(spriteColor(frame, 63, 38), kGreen));  // root: in place
+    EXPECT_TRUE(near(spriteColor(frame, 63, 12), kRed));
+}
+
+TEST(SpriteTest, OverlappingBandsKeepTheirOverlapOnTheBody) {
+    Char c = plainChar();
+    // Every column at full weight, swung far out of the window: only the holes remain.
+    c.frontFlaps = {Flap{10, 10, 50, 50, -1000, -999, 400, kHalfPi, 0},
+                    Flap{30, 30, 70, 70, -1000, -999, 400, kHalfPi, 0}};
+    const QImage frame = frontBody(c, solid(100, 100, kRed), Motion{});
+    EXPECT_TRUE(near(spriteColor(frame, 40, 40), kRed));
+    EXPECT_EQ(spriteColor(frame, 20, 20).alpha(), 0);
+    EXPECT_EQ(spriteColor(frame, 60, 60).alpha(), 0);
+    EXPECT_TRUE(near(spriteColor(frame, 85, 85), kRed));
+}
+
+TEST(SpriteTest, TypingLegsTakeOverOnlyWhileTheWalkIsStill) {
+    Char c = plainChar();
+    c.frontLegs = {Leg{20, 60, 45, 100, 0}, Leg{55, 60, 80, 100, std::numbers::pi}};
+    QImage front = solid(100, 100, kRed);
+    paintRect(front, QRect(20, 60, 25, 40), kBlue);
+    paintRect(front, QRect(55, 60, 25, 40), kBlue);
+    Pet pet = makePet(c);
+    pet.typingA = 0.5;
+    pet.pawPress = {1, 0};  // paw 0 presses: leg 1 rises by 26 × 0.55 × 0.5
+    for (const auto& [legAmt, raised] : {std::pair{0.02, true}, std::pair{0.03, false}}) {
+        Motion m;
+        m.legAmt = legAmt;
+        const QImage frame = frontBody(c, front, m, &pet);
+        EXPECT_EQ(spriteColor(frame, 67, 98).alpha() == 0, raised) << legAmt;
+        EXPECT_TRUE(near(spriteColor(frame, 32, 98), kBlue)) << legAmt;
+    }
+}
+
+TEST(SpriteTest, AWalkingLegRisesUpToAThresholdAndShortensBeyondIt) {
+    Char c = plainChar();
+    c.frontLegs = {Leg{20, 60, 45, 100, kHalfPi}};  // at its highest when the phase is 0
+    QImage front = solid(100, 100, kRed);
+    paintRect(front, QRect(20, 60, 25, 40), kBlue);
+    struct Case {
+        double lift;
+        double bottom;  // view y of the foot
+        double height;  // drawn height of the blue leg
+    };
+    // The cut starts 16 pixels above the leg: 56 rows. Up to 14.4 the leg only rises; the
+    // rest of the lift shortens it.
+    for (const Case& k :
+         {Case{10, kGround + 10, 40}, Case{30, kGround + 30, 40 * (56 - 15.6) / 56}}) {
+        c.legLift = k.lift;
+        Motion m;
+        m.legAmt = 1;
+        const QImage frame = frontBody(c, front, m);
+        double low = 1e9, high = -1e9;
+        for (double y = 0; y < kViewH; ++y) {
+            const QColor px = colorAt(frame, spritePoint(32, 0).x(), y + 0.5);
+            if (px.blue() > 200 && px.red() < 60) {
+                low = std::min(low, y);
+                high = std::max(high, y + 1);
+            }
+        }
+        EXPECT_NEAR(low, k.bottom, 1) << k.lift;
+        EXPECT_NEAR(high - low, k.height, 1.5) << k.lift;
+    }
+}
+
+}  // namespace
+}  // namespace pets::testing
