@@ -18,7 +18,7 @@ double Pet::walkSpeed() const {
     return c.legStride * 4.4 * (c.heightPt / height.value_or(1000) * c.sideRel);
 }
 
-void Pet::emit(const std::string& name) const {
+void Pet::report(const std::string& name) const {
     if (onEvent) onEvent(name);
 }
 
@@ -49,13 +49,13 @@ void Pet::startPose(std::string name, bool user) {
     poseName = name;
     poseT = 0;
     bites = 0;
-    if (user) emit(name);
+    if (user) report(name);
     poseDur = poseDuration(name);
     if (name == "ponder") chinNow = c.chinRest.has_value() && rng_->coin();
 }
 
 void Pet::startWalk(double dir, double duration) {
-    emit("walk");
+    report("walk");
     mode = Mode::walk;
     walkDir = dir;
     walkLeft = duration;
@@ -65,10 +65,10 @@ void Pet::startWalk(double dir, double duration) {
 
 void Pet::toggleSleep() {
     if (mode == Mode::sleep) {
-        emit("wake");
+        report("wake");
         setIdle();
     } else {
-        emit("sleep");
+        report("sleep");
         mode = Mode::sleep;
         autoSlept = false;
     }

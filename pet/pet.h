@@ -96,7 +96,7 @@ class Pet {
     static Vec2 butterfly(double s);
 
   private:
-    void emit(const std::string& name) const;
+    void report(const std::string& name) const;
     void stepPose(double dt);
     void stepWalk(double dt);
     void stepIdleScheduler(double dt);

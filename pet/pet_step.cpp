@@ -110,7 +110,7 @@ void Pet::stepIdleScheduler(double dt) {
     const std::string name =
         *candidates[static_cast<std::size_t>(rng_->index(static_cast<int>(candidates.size())))];
     startPose(name, false);
-    if (name == "zap") emit("zap");
+    if (name == "zap") report("zap");
 }
 
 void Pet::stepWalk(double dt) {
@@ -139,7 +139,7 @@ void Pet::stepPose(double dt) {
         const int stage = poseT >= 2.7 ? 3 : poseT >= 1.8 ? 2 : poseT >= 0.9 ? 1 : 0;
         if (bites < stage) {
             bites = stage;
-            emit("bite");
+            report("bite");
         }
     }
 
@@ -168,7 +168,7 @@ void Pet::stepPose(double dt) {
     if (poseT >= poseDur) {
         const std::string ended = poseName;
         faceDir = 0;
-        if (ended == "music") emit("stopSound");
+        if (ended == "music") report("stopSound");
         setIdle();
         nextIdle = rng_->uniform(14, 32);
         gazeOverride.reset();

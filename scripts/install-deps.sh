@@ -5,13 +5,14 @@ set -euo pipefail
 
 build_pkgs=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+    libx11-dev libxi-dev libxss-dev libxext-dev
     fonts-noto-cjk fonts-noto-color-emoji
     librsvg2-bin python3 sox
 )
 test_pkgs=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth dbus
+    xvfb xauth dbus xdotool openbox x11-utils x11-xserver-utils xcompmgr imagemagick
 )
 
 want=("${build_pkgs[@]}")

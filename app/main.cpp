@@ -1,0 +1,141 @@
+// Entry point of a pet app: one built-in character (chosen at build time), one window, one
+// status item, a 60 Hz frame tick.
+#include <QApplication>
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "app/app_delegate.h"
+#include "app/pet_window.h"
+#include "app/qt_alerts.h"
+#include "app/qt_clock.h"
+#include "app/qt_desktop.h"
+#include "app/qt_menu.h"
+#include "app/qt_settings_store.h"
+#include "app/qt_sound_out.h"
+#include "app/qt_workspace.h"
+#include "app/tray_status_item.h"
+#include "app/x11_display.h"
+#include "character/the_char.h"
+#include "render/art_store.h"
+#include "render/frame_renderer.h"
+
+namespace {
+
+using namespace pets;
+
+// The pet needs global positions, always-on-top and the global pointer, which plain Wayland
+// clients cannot have: use X11 (XWayland under Wayland) unless the user chose a platform.
+// Without a session bus address Qt could wait for a bus that never comes: say so up front.
+void prepareEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus";
+        const bool userBus =
+            !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && QFileInfo::exists(socket);
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                userBus ? ("unix:path=" + socket).toLocal8Bit() : QByteArray("disabled:"));
+    }
+}
+
+// The bundle's resource directory (art/, sounds/, icons/) beside the executable, or ".".
+QString resourceDirectory() {
+    const QString dir = QCoreApplication::applicationDirPath() + "/Resources";
+    return QFileInfo(dir).isDir() ? dir : QStringLiteral(".");
+}
+
+QIcon trayIcon(const QString& resources) {
+    QIcon icon;
+    for (const QFileInfo& file : QDir(resources + "/icons").entryInfoList({"tray_*.png"})) {
+        icon.addFile(file.filePath());
+    }
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    prepareEnvironment();
+    const Char& c = theChar();
+    const QString appId = QString::fromStdString(c.id) + "pet";
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !x11::canConnect()) {
+        std::fprintf(stderr,
+                     "%s: cannot connect to an X display (DISPLAY=\"%s\"); start it inside a "
+                     "desktop session.\n",
+                     qPrintable(appId), qgetenv("DISPLAY").constData());
+        return 1;
+    }
+    // Sound devices come and go; the pet stays silent without one and says nothing.
+    QLoggingCategory::setFilterRules("qt.multimedia*=false");
+
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(appId);
+    QApplication::setDesktopFileName("com.mosswick." + appId);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // One pet of each kind per user: a second launch leaves quietly. The pet owns its
+    // identifier on the session bus; without a bus a lock file stands in.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QLockFile lock(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + appId +
+                   ".lock");
+    if (bus.isConnected() ? !bus.registerService("com.mosswick." + appId) : !lock.tryLock(0))
+        return 0;
+
+    const QString resources = resourceDirectory();
+    auto desktop = std::make_shared<QtDesktop>();
+    ArtStore store(resources);
+    AppDelegate* delegate = nullptr;
+    const MenuCommand run = [&delegate](MenuAction action, const std::string& value) {
+        delegate->perform(action, value);
+    };
+    auto window = std::make_shared<PetWindow>([&delegate, &store](QImage& target) {
+        renderFrame(target, delegate->pet, store, target.devicePixelRatio());
+    });
+    auto status =
+        std::make_shared<TrayStatusItem>(trayIcon(resources), QString::fromStdString(c.title), run);
+
+    AppPlatform platform{
+        std::make_shared<QtClock>(),
+        desktop,
+        std::make_shared<QtSettingsStore>(appId),
+        std::make_shared<QtSoundOut>(&qtApp),
+        std::make_shared<QtWorkspace>(),
+        std::make_shared<QtAlerts>(),
+        window,
+        status,
+        std::make_shared<StdRandom>(std::random_device{}()),
+        resources.toStdString(),
+        [&run](const Menu& menu) { toQMenu(menu, run)->exec(QCursor::pos()); },
+        [] { QCoreApplication::quit(); },
+    };
+    AppDelegate app(c, std::move(platform));
+    delegate = &app;
+    app.pet.frontPixelHeight = [&store, &app] { return store.frontPixelHeight(app.c); };
+    window->attach(app.view);
+    if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
+        window->whenFirstPainted([] {
+            std::printf("ready\n");
+            std::fflush(stdout);
+        });
+    }
+
+    app.applicationDidFinishLaunching();
+
+    // Frames hold while a menu or a modal message is open.
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&app] {
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+        app.tick();
+    });
+    timer.start(1000 / 60);
+    return QApplication::exec();
+}

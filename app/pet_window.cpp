@@ -1,0 +1,173 @@
+#include "app/pet_window.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleHints>
+#include <cmath>
+
+#include "app/qt_desktop.h"
+#include "app/x11_display.h"
+
+namespace pets {
+
+namespace {
+
+const QSize kWinSize(static_cast<int>(winW), static_cast<int>(winH));
+
+// Horizontal runs of points whose pixel (sampled at each point's top-left device pixel) is at
+// least half opaque, one-point-high rectangles in window points.
+std::vector<QRect> silhouetteRuns(const QImage& frame) {
+    std::vector<QRect> runs;
+    const double ratio = frame.devicePixelRatio();
+    for (int y = 0; y < kWinSize.height(); ++y) {
+        const int row = std::min(static_cast<int>(y * ratio), frame.height() - 1);
+        const auto* pixels = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
+        int start = -1;
+        for (int x = 0; x <= kWinSize.width(); ++x) {
+            const int column = std::min(static_cast<int>(x * ratio), frame.width() - 1);
+            const bool opaque = x < kWinSize.width() && qAlpha(pixels[column]) >= 128;
+            if (opaque && start < 0) start = x;
+            if (!opaque && start >= 0) {
+                runs.emplace_back(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+PetView::PetView(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kWinSize);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PetView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(rect(), frame);
+    if (onFirstPaint) {
+        const std::function<void()> done = std::move(onFirstPaint);
+        onFirstPaint = nullptr;
+        done();
+    }
+}
+
+void PetView::mousePressEvent(QMouseEvent* event) {
+    if (!input_) return;
+    if (event->button() == Qt::RightButton) {
+        input_->rightMouseDown();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    // Multi-click counting: presses within the user's double-click interval and a few
+    // pixels of each other count up; the count goes with the release.
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const QPointF at = event->globalPosition();
+    const bool quick =
+        nowMs - lastPressMs_ <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool near = (at - lastPressAt_).manhattanLength() <=
+                      QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    clickCount_ = quick && near ? clickCount_ + 1 : 1;
+    lastPressMs_ = nowMs;
+    lastPressAt_ = at;
+    lastGlobal_ = at;
+    input_->mouseDown(toYUp(at));
+}
+
+void PetView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void PetView::mouseMoveEvent(QMouseEvent* event) {
+    if (!input_ || !(event->buttons() & Qt::LeftButton)) return;
+    const QPointF at = event->globalPosition();
+    const QPointF delta = at - lastGlobal_;
+    lastGlobal_ = at;
+    input_->mouseDragged(toYUp(at), {delta.x(), -delta.y()});
+}
+
+void PetView::mouseReleaseEvent(QMouseEvent* event) {
+    if (input_ && event->button() == Qt::LeftButton) input_->mouseUp(clickCount_);
+}
+
+PetWindow::PetWindow(FramePainter painter)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+      view_(new PetView(this)),
+      painter_(std::move(painter)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(kWinSize);
+    view_->frame = QImage(kWinSize * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    view_->frame.setDevicePixelRatio(devicePixelRatioF());
+    view_->frame.fill(Qt::transparent);
+}
+
+void PetWindow::show() {
+    x11::prepareWindow(winId());
+    compositor_ = x11::hasCompositor();
+    QWidget::show();
+}
+
+void PetWindow::moveTo(double x, double y) {
+    const QPoint target(static_cast<int>(std::lround(x)),
+                        static_cast<int>(std::lround(primaryBottomEdge() - (y + winH))));
+    if (target == position_) return;
+    position_ = target;
+    move(target);
+}
+
+void PetWindow::setClickThrough(bool through) {
+    if (clickThrough_ == static_cast<int>(through)) return;
+    clickThrough_ = through;
+    x11::setInputPassThrough(winId(), through);
+}
+
+void PetWindow::requestRedraw() {
+    QImage& frame = view_->frame;
+    const qreal ratio = devicePixelRatioF();
+    if (frame.devicePixelRatio() != ratio) {
+        frame = QImage(kWinSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+    }
+    worker_.run([&] { painter_(frame); });
+    followCompositor();
+    if (!compositor_) updateSilhouette();
+    view_->update();
+}
+
+// A compositing manager may start or stop while the pet runs: look about once a second.
+void PetWindow::followCompositor() {
+    if (++framesSinceCompositorCheck_ < 60) return;
+    framesSinceCompositorCheck_ = 0;
+    const bool now = x11::hasCompositor();
+    if (now == compositor_) return;
+    compositor_ = now;
+    silhouette_.clear();
+    if (compositor_) clearMask();
+}
+
+// Without a compositor the transparent area would show black: shape the window to the
+// pet's silhouette (alpha of at least one half) instead. The shape is compared as runs of
+// opaque points and sent to the server only when it changed, at most ten times a second.
+void PetWindow::updateSilhouette() {
+    std::vector<QRect> runs = silhouetteRuns(view_->frame);
+    if (runs == silhouette_) return;
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    if (nowMs - lastShapeMs_ < 100) return;
+    lastShapeMs_ = nowMs;
+    silhouette_ = std::move(runs);
+    QRegion region;
+    region.setRects(silhouette_.data(), static_cast<int>(silhouette_.size()));
+    setMask(region);
+}
+
+}  // namespace pets

@@ -1,0 +1,75 @@
+#pragma once
+// The pet's window and its one view. The window is borderless, transparent, above normal
+// windows, on every workspace, out of the taskbar and never focused; clicks fall through it
+// except where the controller says. The view shows the last rendered frame and turns Qt's
+// mouse events into the pet's gestures (at the events' own global positions, so a busy
+// frame never shifts where a press happened).
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "app/frame_worker.h"
+#include "app/pointer_input.h"
+#include "app/window_host.h"
+
+namespace pets {
+
+// Paints one whole frame of the pet into `target` (winW × winH points at the image's device
+// pixel ratio, transparent where there is no pet). Runs on the frame worker thread.
+using FramePainter = std::function<void(QImage& target)>;
+
+class PetView final : public QWidget {
+  public:
+    explicit PetView(QWidget* parent);
+    // The gestures' receiver; events before this is set are ignored.
+    void attach(PointerInput& input) { input_ = &input; }
+
+    QImage frame;                        // what paintEvent shows
+    std::function<void()> onFirstPaint;  // run once, after the first frame was painted
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    PointerInput* input_ = nullptr;
+    QPointF lastGlobal_;
+    qint64 lastPressMs_ = 0;
+    QPointF lastPressAt_;
+    int clickCount_ = 0;
+};
+
+class PetWindow final : public QWidget, public WindowHost {
+  public:
+    explicit PetWindow(FramePainter painter);
+    void attach(PointerInput& input) { view_->attach(input); }
+
+    void show() override;
+    void moveTo(double x, double y) override;
+    void setClickThrough(bool through) override;
+    void requestRedraw() override;
+
+    // Runs `done` once, after the first frame was painted.
+    void whenFirstPainted(std::function<void()> done) { view_->onFirstPaint = std::move(done); }
+
+  private:
+    void followCompositor();
+    void updateSilhouette();
+
+    PetView* view_;
+    FramePainter painter_;
+    FrameWorker worker_;
+    int clickThrough_ = -1;  // -1: not set yet
+    QPoint position_{-1, -1};
+    bool compositor_ = true;
+    int framesSinceCompositorCheck_ = 0;
+    std::vector<QRect> silhouette_;  // the shape last sent, window points
+    qint64 lastShapeMs_ = 0;
+};
+
+}  // namespace pets

@@ -1,0 +1,66 @@
+#include "app/qt_desktop.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/x11_idle.h"
+
+namespace pets {
+
+namespace {
+
+// Seconds since a key press when the session cannot tell: no keystroke is ever seen.
+constexpr double kUnknownKeyDown = 1e9;
+
+ScreenRect rectToYUp(const QRect& r, double base) {
+    return ScreenRect::of(r.x(), base - (r.y() + r.height()), r.width(), r.height());
+}
+
+}  // namespace
+
+double primaryBottomEdge() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return 0;
+    const QRect p = primary->geometry();
+    return p.y() + p.height();
+}
+
+Vec2 toYUp(QPointF global) {
+    return {global.x(), primaryBottomEdge() - global.y()};
+}
+
+QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {}
+QtDesktop::~QtDesktop() = default;
+
+std::vector<Screen> QtDesktop::screens() const {
+    const double base = primaryBottomEdge();
+    std::vector<Screen> out;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* s : QGuiApplication::screens()) {
+        Screen screen{rectToYUp(s->geometry(), base), rectToYUp(s->availableGeometry(), base)};
+        if (s == primary) {
+            out.insert(out.begin(), screen);
+        } else {
+            out.push_back(screen);
+        }
+    }
+    return out;
+}
+
+Vec2 QtDesktop::pointer() const {
+    return toYUp(QCursor::pos());
+}
+
+double QtDesktop::secondsSinceInput() const {
+    const double idle = idle_->secondsSinceInput();
+    // Unknown: report the user as present, so the pet neither falls asleep nor skips reminders.
+    return idle < 0 ? 0 : idle;
+}
+
+double QtDesktop::secondsSinceKeyDown() const {
+    const double kd = idle_->secondsSinceKeyDown();
+    return kd < 0 ? kUnknownKeyDown : kd;
+}
+
+}  // namespace pets

@@ -1,0 +1,56 @@
+#include "app/qt_sound_out.h"
+
+#include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace pets {
+
+namespace {
+
+constexpr std::size_t kPlayersPerFile = 3;
+
+class QtSound final : public Sound {
+  public:
+    explicit QtSound(QSoundEffect* effect) : effect_(effect) {}
+    void setVolume(double volume) override { effect_->setVolume(static_cast<float>(volume)); }
+    void play() override {
+        effect_->stop();
+        effect_->play();
+    }
+    void stop() override { effect_->stop(); }
+
+  private:
+    QSoundEffect* effect_;
+};
+
+// A readable RIFF/WAVE file; anything else is not handed to the player.
+bool looksLikeWav(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+}  // namespace
+
+std::shared_ptr<Sound> QtSoundOut::load(const std::string& path) {
+    auto found = players_.find(path);
+    if (found == players_.end()) {
+        const QString file = QString::fromStdString(path);
+        if (!looksLikeWav(file)) return nullptr;  // looked for again next time
+        Players players;
+        for (std::size_t i = 0; i < kPlayersPerFile; ++i) {
+            auto* effect = new QSoundEffect(owner_);
+            effect->setSource(QUrl::fromLocalFile(file));
+            players.effects.push_back(effect);
+        }
+        found = players_.emplace(path, std::move(players)).first;
+    }
+    Players& players = found->second;
+    QSoundEffect* effect = players.effects[players.next];
+    players.next = (players.next + 1) % players.effects.size();
+    return std::make_shared<QtSound>(effect);
+}
+
+}  // namespace pets

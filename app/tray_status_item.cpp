@@ -1,0 +1,23 @@
+#include "app/tray_status_item.h"
+
+#include <QCursor>
+
+namespace pets {
+
+TrayStatusItem::TrayStatusItem(const QIcon& icon, const QString& title, MenuCommand run)
+    : tray_(icon), run_(std::move(run)) {
+    tray_.setToolTip(title);
+    QObject::connect(&tray_, &QSystemTrayIcon::activated, [this](auto reason) {
+        if (reason == QSystemTrayIcon::Trigger && menu_) menu_->popup(QCursor::pos());
+    });
+    if (QSystemTrayIcon::isSystemTrayAvailable()) tray_.show();
+}
+
+void TrayStatusItem::setMenu(const Menu& menu) {
+    QMenu* fresh = toQMenu(menu, run_).release();
+    tray_.setContextMenu(fresh);
+    if (menu_) menu_->deleteLater();
+    menu_ = fresh;
+}
+
+}  // namespace pets

@@ -1,0 +1,229 @@
+// The real pet app on a private X desktop, driven with xdotool.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+
+#include "tests/e2e/x_input_shape.h"
+#include "tests/e2e/x_session.h"
+
+namespace pets::e2e {
+namespace {
+
+// 糯糯 stands 310 points left of the right edge, on the bottom edge (openbox reserves nothing):
+// its ground point is at x 970, and the 340 × 380 window has its ground line 22 points above
+// its bottom edge.
+constexpr int kPetX = XSession::kWidth - 310;
+constexpr int kWinX = kPetX - 170;
+constexpr int kWinY = XSession::kHeight + 22 - 380;
+constexpr int kBodyY = XSession::kHeight - 100;  // y-down: 100 points above the ground
+
+struct RunningPet {
+    explicit RunningPet(XSession& session, bool acceptWelcome = true,
+                        QProcessEnvironment env = QProcessEnvironment())
+        : x(session) {
+        env.insert("PETS_PRINT_READY", "1");
+        process = x.start(PETS_NUONUO_EXE, {}, env);
+        if (acceptWelcome) dismissWelcomeIfShown();
+        ready = waitFor([&] { return readLine() == "ready"; }, 15s);
+        waitFor([&] { return !window().isEmpty(); });
+    }
+
+    QString readLine() {
+        process->waitForReadyRead(20);
+        return QString::fromUtf8(process->readLine()).trimmed();
+    }
+    QString window() const {
+        const auto windows = x.visibleWindowsOf(process->processId());
+        return windows.size() == 1 ? windows.front() : QString();
+    }
+    // Moves the pointer and waits until the window's click-through follows it.
+    bool pointTo(int px, int py, bool overPet) {
+        x.xdotool({"mousemove", QString::number(px), QString::number(py)});
+        const QString display = x.environment().value("DISPLAY");
+        return waitFor([&] { return inputRegionEmpty(display, window()) != overPet; });
+    }
+    void dismissWelcomeIfShown() {
+        if (!QFile::exists(x.configHome() + "/mosswick/nuonuopet.ini") &&
+            waitFor([&] { return !x.visibleWindowsOf(process->processId()).empty(); })) {
+            welcomeShown = true;
+            x.xdotool({"key", "--clearmodifiers", "Return"});
+        }
+    }
+
+    XSession& x;
+    QProcess* process = nullptr;
+    bool ready = false;
+    bool welcomeShown = false;
+};
+
+class PetApp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.ready()) << "Xvfb, dbus-daemon or openbox did not start";
+    }
+    XSession session;
+};
+
+TEST_F(PetApp, WelcomesOnFirstRunOnlyAndStandsAtTheHomeCorner) {
+    {
+        RunningPet pet(session);
+        ASSERT_TRUE(pet.ready);
+        EXPECT_TRUE(pet.welcomeShown);
+        const QString w = pet.window();
+        ASSERT_FALSE(w.isEmpty());
+        EXPECT_TRUE(waitFor([&] {
+            return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380};
+        })) << session.geometry(w).x
+            << "," << session.geometry(w).y;
+        pet.process->terminate();
+        pet.process->waitForFinished(5000);
+    }
+    QSettings stored(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat);
+    EXPECT_EQ(stored.value("welcomeShown.v1").toString(), "true");
+
+    RunningPet again(session, false);  // no welcome now: ready without any key
+    EXPECT_TRUE(again.ready);
+}
+
+TEST_F(PetApp, FloatsAboveOnEveryWorkspaceOutOfTheTaskbar) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    const QString w = pet.window();
+    EXPECT_TRUE(session.property(w, "_NET_WM_DESKTOP").endsWith("4294967295"));
+    const QString state = session.property(w, "_NET_WM_STATE");
+    for (const char* atom :
+         {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        EXPECT_TRUE(state.contains(atom)) << atom << " in " << state.toStdString();
+    }
+}
+
+TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    // A window under the pet's that reports the clicks it gets.
+    QProcess* below =
+        session.start("xev", {"-geometry", QString("400x400+%1+%2").arg(kWinX).arg(kWinY)});
+    int presses = 0;
+    auto countPresses = [&] {
+        below->waitForReadyRead(20);
+        presses += static_cast<int>(
+            QString::fromUtf8(below->readAllStandardOutput()).count("ButtonPress"));
+        return presses;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return !session.run("xdotool", {"search", "--onlyvisible", "--name", "Event Tester"})
+                    .isEmpty();
+    }));
+    session.xdotool({"windowraise", pet.window()});
+
+    // 140 points beside the pet clicks fall through; over its body the pet takes them.
+    ASSERT_TRUE(pet.pointTo(kPetX - 140, kBodyY, false));
+    session.xdotool({"click", "1"});
+    EXPECT_TRUE(waitFor([&] { return countPresses() == 1; }));
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "1"});
+    ASSERT_TRUE(pet.pointTo(kPetX - 140, kBodyY, false));
+    session.xdotool({"click", "1"});
+    EXPECT_TRUE(waitFor([&] { return countPresses() >= 2; }));
+    EXPECT_EQ(countPresses(), 2) << "the click on the pet's body fell through";
+}
+
+TEST_F(PetApp, DraggingMovesThePetAndTheDropLeavesItThere) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    const QString w = pet.window();
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 10; ++step) {
+        session.xdotool(
+            {"mousemove", QString::number(kPetX - 30 * step), QString::number(kBodyY - 10 * step)});
+    }
+    session.xdotool({"mouseup", "1"});
+    const Geometry dropped{kWinX - 300, kWinY - 100, 340, 380};
+    EXPECT_TRUE(waitFor([&] { return session.geometry(w) == dropped; }))
+        << session.geometry(w).x << "," << session.geometry(w).y;
+    EXPECT_FALSE(waitFor([&] { return !(session.geometry(w) == dropped); }, 1s))
+        << "the pet moved after the drop";
+}
+
+TEST_F(PetApp, ASecondaryClickOpensTheMenu) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "3"});
+    EXPECT_TRUE(
+        waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() >= 2; }));
+    session.xdotool({"key", "Escape"});
+}
+
+TEST_F(PetApp, ASecondLaunchLeavesQuietly) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    QProcess* second = session.start(PETS_NUONUO_EXE, {});
+    EXPECT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(session.visibleWindowsOf(pet.process->processId()).size(), 1u);
+}
+
+// The colour of one screen pixel as "r,g,b".
+QString screenPixel(XSession& session, int x, int y) {
+    const QString shot = session.configHome() + "/shot.png";
+    session.run("import", {"-window", "root", "-crop", QString("1x1+%1+%2").arg(x).arg(y), shot});
+    return session
+        .run("convert",
+             {shot, "-format", "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:"})
+        .trimmed();
+}
+
+TEST_F(PetApp, TheWindowIsTransparentAroundThePetWithAndWithoutACompositor) {
+    session.run("xsetroot", {"-solid", "white"});  // black would hide a black window
+    for (const bool compositor : {false, true}) {
+        QProcess* manager = compositor ? session.start("xcompmgr", {}) : nullptr;
+        if (manager) {
+            ASSERT_TRUE(waitFor([&] {
+                return !session.run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).isEmpty();
+            }));
+        }
+        RunningPet pet(session);
+        ASSERT_TRUE(pet.ready);
+        // Inside the window, far from the pet's body, the desktop shows as it does beside it.
+        const QString desktop = screenPixel(session, kWinX - 20, kWinY + 20);
+        EXPECT_TRUE(waitFor([&] {
+            return screenPixel(session, kWinX + 20, kWinY + 20) == desktop;
+        })) << (compositor ? "with" : "without")
+            << " a compositor: " << screenPixel(session, kWinX + 20, kWinY + 20).toStdString()
+            << " against " << desktop.toStdString();
+        EXPECT_NE(screenPixel(session, kPetX, kBodyY), desktop) << "the pet itself is drawn";
+        pet.process->terminate();
+        pet.process->waitForFinished(5000);
+        if (manager) manager->terminate();
+    }
+}
+
+TEST_F(PetApp, WithoutASessionBusStartsAloneAndStillOnlyOnce) {
+    QProcessEnvironment noBus;
+    noBus.insert("DBUS_SESSION_BUS_ADDRESS", "");
+    RunningPet pet(session, true, noBus);
+    ASSERT_TRUE(pet.ready);
+    QProcess* second = session.start(PETS_NUONUO_EXE, {}, noBus);
+    EXPECT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(session.visibleWindowsOf(pet.process->processId()).size(), 1u);
+}
+
+TEST(PetAppWithoutDisplay, SaysSoAndExits) {
+    QProcess pet;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":99999");
+    env.remove("QT_QPA_PLATFORM");
+    pet.setProcessEnvironment(env);
+    pet.start(PETS_NUONUO_EXE, {});
+    ASSERT_TRUE(pet.waitForFinished(10000));
+    EXPECT_NE(pet.exitCode(), 0);
+    EXPECT_TRUE(
+        QString::fromUtf8(pet.readAllStandardError()).contains("cannot connect to an X display"));
+}
+
+}  // namespace
+}  // namespace pets::e2e

@@ -1,0 +1,64 @@
+#pragma once
+// A private desktop for end-to-end tests: an Xvfb server on a free display, openbox, a private
+// D-Bus session bus and private XDG directories. Everything started here is ended by PID
+// when the session goes.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace pets::e2e {
+
+using namespace std::chrono_literals;
+
+// Polls `condition` every 20 ms until it holds or `timeout` passes; returns its last value.
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+
+struct Geometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Geometry&) const = default;
+};
+
+class XSession {
+  public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 800;
+
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool ready() const { return ready_; }
+    // The environment of a process on this desktop: DISPLAY, the bus, XDG directories.
+    QProcessEnvironment environment() const { return env_; }
+    QString configHome() const { return home_.path() + "/config"; }
+
+    // Starts a program on this desktop; it is ended with the session.
+    QProcess* start(const QString& program, const QStringList& args,
+                    const QProcessEnvironment& extra = {});
+    // Runs a command to its end (at most 10 s) and returns its standard output.
+    QString run(const QString& program, const QStringList& args) const;
+
+    // X11 helpers through xdotool / xprop.
+    std::vector<QString> visibleWindowsOf(qint64 pid) const;
+    Geometry geometry(const QString& window) const;
+    QString property(const QString& window, const QString& name) const;
+    void xdotool(const QStringList& args) const { run("xdotool", args); }
+
+  private:
+    QTemporaryDir home_;
+    QProcessEnvironment env_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+    bool ready_ = false;
+};
+
+}  // namespace pets::e2e
