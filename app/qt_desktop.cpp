@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/session_idle.h"
 #include "app/x11_idle.h"
 
 namespace pets {
@@ -30,7 +31,8 @@ Vec2 toYUp(QPointF global) {
     return {global.x(), primaryBottomEdge() - global.y()};
 }
 
-QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {}
+QtDesktop::QtDesktop()
+    : idle_(std::make_unique<X11Idle>()), sessionIdle_(std::make_unique<SessionIdle>()) {}
 QtDesktop::~QtDesktop() = default;
 
 std::vector<Screen> QtDesktop::screens() const {
@@ -54,8 +56,7 @@ Vec2 QtDesktop::pointer() const {
 
 double QtDesktop::secondsSinceInput() const {
     const double idle = idle_->secondsSinceInput();
-    // Unknown: report the user as present, so the pet neither falls asleep nor skips reminders.
-    return idle < 0 ? 0 : idle;
+    return idle >= 0 ? idle : sessionIdle_->secondsSinceInput(QCursor::pos());
 }
 
 double QtDesktop::secondsSinceKeyDown() const {

@@ -1,6 +1,6 @@
 #pragma once
 // Screens and the pointer from Qt, converted to global points with y up from the primary
-// screen's bottom-left; idle times from the X server.
+// screen's bottom-left; idle times from the X server, else from the session (SessionIdle).
 
 #include <QPointF>
 #include <memory>
@@ -9,6 +9,7 @@
 
 namespace pets {
 
+class SessionIdle;
 class X11Idle;
 
 // The primary screen's bottom edge in Qt's global coordinates: where y up counts from.
@@ -29,6 +30,7 @@ class QtDesktop final : public Desktop {
 
   private:
     std::unique_ptr<X11Idle> idle_;
+    std::unique_ptr<SessionIdle> sessionIdle_;  // where the X server cannot tell
 };
 
 }  // namespace pets
