@@ -201,6 +201,41 @@ TEST_F(PetApp, TheWindowIsTransparentAroundThePetWithAndWithoutACompositor) {
     }
 }
 
+// Points in the band under the pet's feet (the window's bottom 30 points) brighter than a
+// quarter: where the keyboard comes up while the user types.
+int brightUnderTheFeet(XSession& session, int windowX, int windowY) {
+    const QString shot = session.configHome() + "/band.png";
+    session.run("import", {"-window", "root", "-crop",
+                           QString("340x30+%1+%2").arg(windowX).arg(windowY + 350), shot});
+    return session
+        .run("convert", {shot, "+repage", "-colorspace", "gray", "-threshold", "25%", "-format",
+                         "%[fx:int(mean*w*h)]", "info:"})
+        .trimmed()
+        .toInt();
+}
+
+TEST_F(PetApp, TypingBringsUpTheKeyboard) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    // Lift the pet off the screen's bottom edge so the whole scene is on screen.
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 10; ++step)
+        session.xdotool({"mousemove", QString::number(kPetX), QString::number(kBodyY - 20 * step)});
+    session.xdotool({"mouseup", "1"});
+    const int top = kWinY - 200;
+    ASSERT_TRUE(waitFor([&] { return session.geometry(pet.window()).y == top; }));
+    session.xdotool({"mousemove", "100", "100"});
+
+    // (the Return that closed the welcome message was typing too: let it pass)
+    EXPECT_TRUE(waitFor([&] { return brightUnderTheFeet(session, kWinX, top) < 20; }))
+        << "something under the feet before typing";
+    EXPECT_TRUE(waitFor([&] {
+        session.xdotool({"type", "--delay", "40", "hello"});
+        return brightUnderTheFeet(session, kWinX, top) > 200;
+    })) << brightUnderTheFeet(session, kWinX, top);
+}
+
 TEST_F(PetApp, WithoutASessionBusStartsAloneAndStillOnlyOnce) {
     QProcessEnvironment noBus;
     noBus.insert("DBUS_SESSION_BUS_ADDRESS", "");
