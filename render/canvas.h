@@ -49,6 +49,9 @@ class Canvas {
 
     // Everything drawn until the matching restore() is multiplied by `alpha` (0 … 1).
     void setAlpha(double alpha) { p_.setOpacity(alpha); }
+    // Whether shape and image edges are antialiased until the matching restore() (they are
+    // when the painter's hints say so).
+    void setAntialias(bool on) { p_.setRenderHint(QPainter::Antialiasing, on); }
     void translate(double dx, double dy) { p_.translate(dx, dy); }
     // Counter-clockwise when y points up.
     void rotate(double radians);

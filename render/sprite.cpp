@@ -171,8 +171,12 @@ void horizontalFlap(Canvas& g, ArtStore& store, const Body& b, const Flap& f,
     }
 }
 
+// Slices overlap their neighbours and the transparent margins of their bands, so their
+// edges are drawn without antialiasing, which would cost more than the slices themselves.
 void drawFlaps(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Motion& m,
                const Pet& pet) {
+    g.save();
+    g.setAntialias(false);
     for (std::size_t i = 0; i < b.flaps.size(); ++i) {
         const Flap& f = b.flaps[i];
         const double swing = std::sin(pet.t * f.speed + f.phase) * f.amp * m.gain;
@@ -183,6 +187,7 @@ void drawFlaps(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, con
             verticalFlap(g, store, b, f, sliceName, swing);
         }
     }
+    g.restore();
 }
 
 // The paw of the "ponder" pose on its arm, travelling to the chin as m.chin grows.
@@ -272,6 +277,8 @@ void walkingLeg(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, co
 
 void drawLegs(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Char& c,
               const Motion& m, const Pet& pet) {
+    g.save();
+    g.setAntialias(false);  // as for the flaps
     for (std::size_t n = 0; n < b.legs.size(); ++n) {
         const int i = static_cast<int>(n);
         const Leg& leg = b.legs[n];
@@ -286,6 +293,7 @@ void drawLegs(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, cons
             walkingLeg(g, store, b, v, leg, i, *li, pose);
         }
     }
+    g.restore();
 }
 
 void drawEyes(Canvas& g, ArtStore& store, const Body& b, const Char& c, const Pet& pet,

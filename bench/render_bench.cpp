@@ -1,0 +1,144 @@
+// The cost of one steady frame: Pet::step() and renderFrame() into a reused 340 × 380 point
+// image, per pose family and device pixel ratio, for both characters with their artwork.
+// Frames are rendered on a thread of Qt's global thread pool, where Qt 6.4's raster engine
+// runs its large fills inline; --thread=worker renders on a plain thread and --thread=gui on
+// the thread of the QGuiApplication, where it hands those fills to the pool and waits.
+// Run: build/release/bench/render_bench --benchmark_repetitions=5
+//          --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QThreadPool>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "character/builtin_chars.h"
+#include "pet/pet.h"
+#include "pet/random.h"
+#include "render/art_store.h"
+#include "render/frame_renderer.h"
+
+namespace pets {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kWarmUpFrames = 240;
+
+using Drive = std::function<void(Pet&, long frame)>;
+
+// Starts the next of `poses` whenever the pet is not playing one.
+Drive cycle(std::vector<std::string> poses) {
+    return [poses = std::move(poses)](Pet& pet, long frame) {
+        if (pet.mode == Mode::pose) return;
+        pet.startPose(poses[static_cast<std::size_t>(frame) % poses.size()], false);
+    };
+}
+
+void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
+    ArtStore store(std::string(PETS_BENCH_RESOURCES) + "/" + c.id);
+    if (!store.art(c.front)) {
+        state.SkipWithError("no artwork");
+        return;
+    }
+    const double ratio = static_cast<double>(state.range(0));
+    Pet pet(c, std::make_shared<StdRandom>(42));
+    attachArtwork(pet, store);
+    QImage image;
+    long frame = 0;
+    const auto next = [&] {
+        drive(pet, frame);
+        const double f = static_cast<double>(frame);
+        pet.gazeX = 0.6 * std::sin(f * 0.031);
+        pet.gazeY = 0.4 * std::sin(f * 0.017);
+        pet.step(kFrame);
+        renderFrame(image, pet, store, ratio);
+        ++frame;
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        next();
+    const std::size_t slices = store.sliceCount();
+    const uchar* bits = image.constBits();
+    for (auto _ : state) {
+        next();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    // Both stay 0 in a steady animation: no new slices, no new frame image.
+    state.counters["new_slices"] = static_cast<double>(store.sliceCount() - slices);
+    state.counters["new_images"] = image.constBits() == bits ? 0 : 1;
+}
+
+const Drive kIdle = [](Pet&, long) {};
+const Drive kWalk = [](Pet& pet, long) {
+    if (pet.mode != Mode::walk) pet.startWalk(pet.x > 1000 ? -1 : 1, 3.5);
+};
+const Drive kTyping = [](Pet& pet, long frame) {
+    if (frame % 8 == 0) pet.keystroke();
+};
+const Drive kSleep = [](Pet& pet, long) {
+    if (pet.mode != Mode::sleep) pet.autoSleep();
+};
+const Drive kProps =
+    cycle({"eat", "ball", "hug", "blanket", "bubble", "butterfly", "kiss", "confetti"});
+const Drive kEffects =
+    cycle({"love", "sing", "music", "surprise", "think", "remindHour", "halo", "zap"});
+
+void registerAll() {
+    const std::pair<const char*, Drive> families[] = {
+        {"idle", kIdle},   {"walk", kWalk},   {"typing", kTyping},
+        {"sleep", kSleep}, {"props", kProps}, {"effects", kEffects},
+    };
+    for (const Char& c : {nuonuoChar(), duoduoChar()}) {
+        for (const auto& [family, drive] : families) {
+            benchmark::RegisterBenchmark(
+                ("BM_Frame/" + c.id + "/" + family).c_str(),
+                [c, drive = drive](benchmark::State& state) { runFrames(state, c, drive); })
+                ->ArgName("ratio")
+                ->Arg(1)
+                ->Arg(2)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pets
+
+int main(int argc, char** argv) {
+    std::string thread = "pool";
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--thread=", 9) == 0) {
+            thread = argv[i] + 9;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    if (thread != "pool" && thread != "worker" && thread != "gui") {
+        std::fprintf(stderr, "render_bench: --thread is pool, worker or gui\n");
+        return 1;
+    }
+    int count = static_cast<int>(args.size());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(count, args.data());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    pets::registerAll();
+    const auto run = [] { benchmark::RunSpecifiedBenchmarks(); };
+    if (thread == "pool") {
+        QThreadPool::globalInstance()->start(run);
+        QThreadPool::globalInstance()->waitForDone();
+    } else if (thread == "worker") {
+        std::thread(run).join();
+    } else {
+        run();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
