@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QSettings>
+#include <algorithm>
+#include <cstdlib>
 
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"
@@ -234,6 +236,42 @@ TEST_F(PetApp, TypingBringsUpTheKeyboard) {
         session.xdotool({"type", "--delay", "40", "hello"});
         return brightUnderTheFeet(session, kWinX, top) > 200;
     })) << brightUnderTheFeet(session, kWinX, top);
+}
+
+// The loudest 16-bit sample among those `recorder` has printed since the last call.
+int loudestSample(QProcess& recorder) {
+    recorder.waitForReadyRead(50);
+    const QByteArray raw = recorder.readAllStandardOutput();
+    int peak = 0;
+    for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
+        const auto sample = static_cast<qint16>(static_cast<quint8>(raw[i]) |
+                                                (static_cast<quint8>(raw[i + 1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return peak;
+}
+
+TEST_F(PetApp, AClickOnThePetIsHeard) {
+    // A private sound server whose only output is a null sink we can listen to.
+    session.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n",
+                                 "--load=module-null-sink sink_name=pets",
+                                 "--load=module-native-protocol-unix", "--log-target=stderr"});
+    ASSERT_TRUE(waitFor([&] { return session.run("pactl", {"info"}).contains("Server Name"); }));
+    session.run("pactl", {"set-default-sink", "pets"});
+    QProcess* recorder = session.start(
+        "parec", {"-d", "pets.monitor", "--format=s16le", "--rate=22050", "--channels=1"});
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    loudestSample(*recorder);  // whatever came before the click
+
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "1"});
+    int peak = 0;
+    EXPECT_TRUE(waitFor([&] {
+        peak = std::max(peak, loudestSample(*recorder));
+        return peak > 1000;
+    })) << "loudest sample "
+        << peak;
 }
 
 TEST_F(PetApp, WithoutASessionBusStartsAloneAndStillOnlyOnce) {
