@@ -27,8 +27,6 @@ class GlyphCache {
     // The colour-emoji font at `pixelSize` view points.
     const SizedFont& emoji(int pixelSize);
 
-    std::size_t runCount() const { return runs_.size(); }
-
   private:
     std::map<std::pair<QString, TextWeight>, GlyphRun> runs_;
     std::map<int, SizedFont> emoji_;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// The music notes: an eighth note for the even-numbered ones, beamed eighths for the others.
+const QString kEighthNote = QStringLiteral(u"\u266A");
+const QString kSecondNote = QStringLiteral(u"\u266B");
+
 double fract(double v) {
     return v - std::floor(v);
 }
@@ -46,7 +50,7 @@ void hearts(Canvas& g, const Char& c, double t, double x, double top, double a) 
 void notes(Canvas& g, ArtStore& store, const Char& c, double t, double x, double top) {
     const double h = c.heightPt;
     const double tt = 0.5 * t;
-    const GlyphRun& eighth = store.glyphs().run(QStringLiteral(u"\u266A"), TextWeight::bold);
+    const GlyphRun& eighth = store.glyphs().run(kEighthNote, TextWeight::bold);
     const GlyphRun& second = store.glyphs().run(kSecondNote, TextWeight::bold);
     for (int i = 0; i < 3; ++i) {
         const double ph = fract(i / 3.0 + tt);

@@ -27,7 +27,4 @@ void mark(Canvas& g, ArtStore& store, const QString& text, const QColor& color, 
 // The emoji `text` bouncing above (x − 15, top), always opaque.
 void icon(Canvas& g, ArtStore& store, const std::string& text, double t, double x, double top);
 
-// The second note glyph, drawn for the odd-numbered notes.
-inline const QString kSecondNote = QStringLiteral(u"\u266B");
-
 }  // namespace pets::Painter

@@ -86,5 +86,37 @@ TEST(SpriteTest, AWalkingLegRisesUpToAThresholdAndShortensBeyondIt) {
     }
 }
 
+TEST(SpriteTest, TheChinRestSwapsTheBaseAndCarriesThePawOnItsArm) {
+    Char c = plainChar();
+    // The paw travels from (20, 80) to (60, 30); the arm starts at (65, 85).
+    c.chinRest = ChinRest{"paw", "resting", 20, 80, 60, 30, 6, 0};
+    QImage paw = solid(100, 100, Qt::transparent);
+    paintRect(paw, QRect(15, 75, 10, 10), kGreen);
+    ArtDir dir;
+    dir.put(c.front, solid(100, 100, kRed));
+    dir.put("resting", solid(100, 100, kBlue));
+    dir.put("paw", paw);
+    ArtStore store(dir.path());
+    const Pet pet = makePet(c);
+    const auto draw = [&](double chin, bool front) {
+        Motion m;
+        m.chin = chin;
+        return paintFrame([&](Canvas& g) {
+            Painter::sprite(g, store, {c.front, front, 1, false, 1}, c, m, pet, kCx, kGround);
+        });
+    };
+    const QImage resting = draw(1, true);
+    EXPECT_TRUE(near(spriteColor(resting, 10, 10), kBlue));
+    EXPECT_TRUE(near(spriteColor(resting, 60, 30), kGreen));
+    // The arm is filled with the base's colour 130 left of the paw's start: outside, so
+    // the sampler's default.
+    EXPECT_TRUE(near(spriteColor(resting, 62.5, 57), QColor::fromRgbF(1.0f, 0.98f, 0.94f), 3));
+    for (const auto& [chin, front] : {std::pair{0.01, true}, std::pair{1.0, false}}) {
+        const QImage plain = draw(chin, front);
+        EXPECT_TRUE(near(spriteColor(plain, 10, 10), kRed)) << chin << front;
+        EXPECT_TRUE(near(spriteColor(plain, 60, 30), kRed)) << chin << front;
+    }
+}
+
 }  // namespace
 }  // namespace pets::testing
