@@ -1,16 +1,21 @@
 #include "app/frame_worker.h"
 
+#include <QThreadPool>
+
 namespace pets {
 
-FrameWorker::FrameWorker() : thread_([this] { loop(); }) {}
+FrameWorker::FrameWorker() {
+    // The loop holds one pool thread for good: grow the pool by one so others keep theirs.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() + 1);
+    pool->start([this] { loop(); });
+}
 
 FrameWorker::~FrameWorker() {
-    {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
-    }
+    std::unique_lock lock(mutex_);
+    quit_ = true;
     wake_.notify_one();
-    thread_.join();
+    done_.wait(lock, [this] { return exited_; });
 }
 
 void FrameWorker::run(const std::function<void()>& job) {
@@ -24,11 +29,13 @@ void FrameWorker::loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || job_ != nullptr; });
-        if (quit_) return;
+        if (quit_) break;
         (*job_)();
         job_ = nullptr;
         done_.notify_one();
     }
+    exited_ = true;
+    done_.notify_one();
 }
 
 }  // namespace pets

@@ -1,12 +1,12 @@
 #pragma once
-// One long-lived rendering thread. run() hands it a job and waits for the job to finish, so
-// the caller's state is never touched by two threads at once; painting off the GUI thread
-// keeps Qt's raster engine from farming small fills out to its thread pool.
+// The rendering thread: one long-lived task on Qt's global thread pool. run() hands it a job
+// and waits for the job to finish, so the caller's state is never touched by two threads at
+// once. Painting on a pool thread keeps Qt's raster engine from farming a frame's fills out
+// to other pool threads, which costs more in hand-offs than it shares out.
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 namespace pets {
 
@@ -28,7 +28,7 @@ class FrameWorker {
     std::condition_variable done_;
     const std::function<void()>* job_ = nullptr;
     bool quit_ = false;
-    std::thread thread_;
+    bool exited_ = false;
 };
 
 }  // namespace pets

@@ -2,6 +2,8 @@
 # Whole-process cost of a pet idling on a private Xvfb desktop: the time from start to the
 # first painted frame, the CPU share of one core over the idle period, and the peak memory
 # (VmHWM). Usage: bench/app_idle_bench.sh [path/to/nuonuopet] [seconds]
+# With COMPOSITOR=1 a compositing manager (xcompmgr) runs, as on most desktops; without one the
+# pet shapes its window to its silhouette.
 set -euo pipefail
 exe=${1:-build/release/bundles/糯糯桌宠.app/nuonuopet}
 seconds=${2:-60}
@@ -21,6 +23,11 @@ printf '[General]\nwelcomeShown.v1=true\n' > "$XDG_CONFIG_HOME/mosswick/$(basena
 openbox --startup "touch $work/wm" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [[ -e "$work/wm" ]] && break; sleep 0.05; done
+if [[ "${COMPOSITOR:-0}" == 1 ]]; then
+    xcompmgr >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.05; done
+fi
 
 start=$(date +%s.%N)
 PETS_PRINT_READY=1 dbus-run-session -- "$exe" > "$work/out" 2>/dev/null &
