@@ -60,6 +60,7 @@ void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double
              double groundY) {
     const Char& c = pet.c;
     const double h = c.heightPt;
+    g.save();  // the painters' colours and line settings stay inside the frame
     shadow(g, m, h, cx, groundY);
     if (m.bed > 0.01) pillow(g, c, m.bed, cx, groundY);
     if (pet.typingA > 0.02) keyboard(g, store, c, pet, cx, groundY);
@@ -81,6 +82,7 @@ void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double
     if (m.question > 0.01)
         mark(g, store, QStringLiteral("?"), rgba(0.30, 0.50, 0.90), pet.t, cx + 18, topY,
              m.question);
+    g.restore();
 }
 
 }  // namespace pets::Painter

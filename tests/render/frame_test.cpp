@@ -61,6 +61,32 @@ TEST(FrameTest, TurningSwitchesToTheSideViewAtHalfAndMirrorsItForPositiveTurns) 
     }
 }
 
+TEST(FrameTest, DrawingLeavesThePainterAsItFoundIt) {
+    Views v;
+    QImage img(kViewW, kViewH, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    Canvas g(p, kViewH);
+    const QTransform transform = p.worldTransform();
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    const QFont font = p.font();
+    for (const char* pose : {"music", "eat", "love", "think", "ponder"}) {
+        Pet pet = makePet();
+        pet.startPose(pose, false);
+        pet.poseT = 1;
+        pet.typingA = 0.5;
+        Painter::draw(g, pet, v.store);
+        EXPECT_EQ(p.worldTransform(), transform) << pose;
+        EXPECT_EQ(p.pen(), pen) << pose;
+        EXPECT_EQ(p.brush(), brush) << pose;
+        EXPECT_EQ(p.font(), font) << pose;
+        EXPECT_EQ(p.opacity(), 1) << pose;
+        EXPECT_FALSE(p.hasClipping()) << pose;
+        EXPECT_TRUE(p.testRenderHint(QPainter::Antialiasing)) << pose;
+    }
+}
+
 TEST(FrameTest, ShadowNarrowsWithLiftDownToHalfItsWidth) {
     ArtDir dir;
     ArtStore store(dir.path());
