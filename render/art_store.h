@@ -90,6 +90,7 @@ class ArtStore {
     // when the cut lies outside the image. Both rectangles in sprite pixels.
     static void blit(Canvas& g, const QImage& img, const QRectF& src, const QRectF& dst);
 
+    // The overlays' fonts and text outlines.
     GlyphCache& glyphs() { return glyphs_; }
 
     // Cache sizes, for diagnostics: decoded images, and slices with punched images.
