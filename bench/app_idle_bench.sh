@@ -32,7 +32,8 @@ fi
 start=$(date +%s.%N)
 PETS_PRINT_READY=1 dbus-run-session -- "$exe" > "$work/out" 2>/dev/null &
 pids+=($!)
-until grep -q ready "$work/out" 2>/dev/null; do sleep 0.005; done
+for _ in $(seq 2000); do grep -q ready "$work/out" 2>/dev/null && break; sleep 0.005; done
+grep -q ready "$work/out" || { echo "no frame within 10 s from $exe" >&2; exit 1; }
 first=$(date +%s.%N)
 pid=$(pgrep -n -f "$(basename "$exe")$")
 
