@@ -1,0 +1,24 @@
+#pragma once
+// The pet bus as one process sees it: a per-user broadcast that hands every message to every
+// listening process, the sender included. Addressing is inside the messages.
+
+#include <functional>
+
+#include "link/bus_message.h"
+
+namespace pets {
+
+class BusTransport {
+  public:
+    using Receiver = std::function<void(const BusMessage&)>;
+
+    virtual ~BusTransport() = default;
+    // Broadcasts `message`. Returns at once; a message that cannot go out is lost silently.
+    virtual void post(const BusMessage& message) = 0;
+    // From now on every message on the bus, this process's own included, goes to `receiver`
+    // on the main thread, in arrival order and never from inside post(). An empty receiver
+    // stops the delivery.
+    virtual void listen(Receiver receiver) = 0;
+};
+
+}  // namespace pets

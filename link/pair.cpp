@@ -1,0 +1,62 @@
+#include "link/pair.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace pets::Pair {
+
+namespace {
+
+constexpr double kBeside = 175;  // points from the partner
+constexpr double kMargin = 90;   // points kept from the screen limits
+constexpr double kHug = 52;      // points from the midpoint
+
+bool nearLimit(double target, double lo, double hi) {
+    return target < lo + kMargin || target > hi - kMargin;
+}
+
+}  // namespace
+
+bool reactable(const std::string& event) {
+    static const std::set<std::string> kReactable = {
+        "sing",    "dance",   "music", "hop",  "happy",  "sleep",   "eat",
+        "annoyed", "naughty", "love",  "kiss", "scared", "surprise"};
+    return kReactable.contains(event);
+}
+
+std::optional<std::string> reaction(const std::string& event, const std::string& /*me*/) {
+    static const std::map<std::string, std::string> kAnswers = {
+        {"sing", "nod"},        {"dance", "nod"},  {"music", "nod"}, {"hop", "hop"},
+        {"happy", "hop"},       {"sleep", "yawn"}, {"eat", "think"}, {"annoyed", "scared"},
+        {"naughty", "annoyed"}, {"love", "shy"},   {"kiss", "shy"},  {"scared", "surprise"},
+        {"surprise", "think"}};
+    const auto found = kAnswers.find(event);
+    if (found == kAnswers.end()) return std::nullopt;
+    return found->second;
+}
+
+double apartDir(double x, double px, bool greaterId) {
+    if (x > px + 1) return 1;
+    if (x < px - 1) return -1;
+    return greaterId ? -1 : 1;
+}
+
+double apartTarget(double px, double d, double lo, double hi) {
+    double target = px + kBeside * d;
+    if (nearLimit(target, lo, hi)) target = px - kBeside * d;
+    return std::max(lo + kMargin, std::min(target, hi - kMargin));
+}
+
+double callTarget(double x, double cx, double lo, double hi) {
+    const double s = x >= cx ? kBeside : -kBeside;
+    const double target = cx + s;
+    return nearLimit(target, lo, hi) ? cx - s : target;
+}
+
+HugTargets hugTargets(double x, double px) {
+    const double m = (x + px) / 2;
+    return x <= px ? HugTargets{m - kHug, m + kHug} : HugTargets{m + kHug, m - kHug};
+}
+
+}  // namespace pets::Pair

@@ -1,0 +1,88 @@
+// The fixed rules of two pets: the answers to events and where a pet goes.
+#include <gtest/gtest.h>
+
+#include "link/pair.h"
+
+namespace pets {
+namespace {
+
+TEST(PairReaction, AnswersEachAnnouncedEventAndNothingElse) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"sing", "nod"},        {"dance", "nod"},  {"music", "nod"}, {"hop", "hop"},
+        {"happy", "hop"},       {"sleep", "yawn"}, {"eat", "think"}, {"annoyed", "scared"},
+        {"naughty", "annoyed"}, {"love", "shy"},   {"kiss", "shy"},  {"scared", "surprise"},
+        {"surprise", "think"},
+    };
+    for (const auto& [event, answer] : table) {
+        EXPECT_TRUE(Pair::reactable(event)) << event;
+        EXPECT_EQ(Pair::reaction(event, "nuonuo"), answer) << event;
+        EXPECT_EQ(Pair::reaction(event, "duoduo"), answer) << event;
+    }
+    for (const char* event : {"walk", "pickup", "drop", "wake", "petted", "Hop", ""}) {
+        EXPECT_FALSE(Pair::reactable(event)) << event;
+        EXPECT_FALSE(Pair::reaction(event, "nuonuo")) << event;
+    }
+}
+
+TEST(PairApart, StepsAwayOrByIdWhenLevel) {
+    struct Case {
+        double x, px;
+        bool greater;
+        double dir;
+    };
+    for (const Case& k : std::vector<Case>{{500, 400, false, 1},
+                                           {300, 400, true, -1},
+                                           {401, 400, true, -1},  // level within 1 pt
+                                           {399, 400, false, 1},
+                                           {400, 400, true, -1},
+                                           {400, 400, false, 1}}) {
+        EXPECT_EQ(Pair::apartDir(k.x, k.px, k.greater), k.dir) << k.x << " " << k.px;
+    }
+}
+
+TEST(PairApart, StopsBesideThePartnerInsideTheLimits) {
+    struct Case {
+        double px, d, target;
+    };
+    // Limits 0 … 1440, so targets stay within 90 … 1350.
+    for (const Case& k : std::vector<Case>{{700, 1, 875},
+                                           {700, -1, 525},
+                                           {1200, 1, 1025},  // 1375 is too near: other side
+                                           {200, -1, 375},   // 25 is too near: other side
+                                           {1400, 1, 1225},
+                                           {89, 1, 264}}) {
+        EXPECT_EQ(Pair::apartTarget(k.px, k.d, 0, 1440), k.target) << k.px << " " << k.d;
+    }
+    // Too narrow for either side: clamped to the lower limit plus the margin.
+    EXPECT_EQ(Pair::apartTarget(150, 1, 0, 300), 90);
+    EXPECT_EQ(Pair::apartTarget(100, 1, 0, 150), 90);
+}
+
+TEST(PairCall, GoesBesideTheCallerOnItsOwnSideUnlessNearALimit) {
+    struct Case {
+        double x, cx, target;
+    };
+    for (const Case& k : std::vector<Case>{{900, 500, 675},
+                                           {100, 500, 325},
+                                           {500, 500, 675},     // level: the right side
+                                           {1400, 1200, 1025},  // 1375 too near the right
+                                           {50, 200, 375}}) {   // 25 too near the left
+        EXPECT_EQ(Pair::callTarget(k.x, k.cx, 0, 1440), k.target) << k.x << " " << k.cx;
+    }
+    EXPECT_EQ(Pair::callTarget(0, 100, 0, 200), 275) << "the other side is not checked again";
+}
+
+TEST(PairHug, EachStops52PointsFromTheMiddleOnItsOwnSide) {
+    const Pair::HugTargets left = Pair::hugTargets(100, 500);
+    EXPECT_EQ(left.own, 248);
+    EXPECT_EQ(left.partner, 352);
+    const Pair::HugTargets right = Pair::hugTargets(500, 100);
+    EXPECT_EQ(right.own, 352);
+    EXPECT_EQ(right.partner, 248);
+    const Pair::HugTargets level = Pair::hugTargets(300, 300);
+    EXPECT_EQ(level.own, 248);
+    EXPECT_EQ(level.partner, 352);
+}
+
+}  // namespace
+}  // namespace pets
