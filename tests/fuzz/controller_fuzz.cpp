@@ -1,0 +1,106 @@
+// Fuzz target: any sequence of frames, pointer gestures, key presses, idle times, clock jumps,
+// screen changes and menu commands on one controller with fakes keeps the pet sane.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "character/builtin_chars.h"
+#include "tests/app/app_fixture.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/invariants.h"
+
+namespace pets::fuzz {
+namespace {
+
+const MenuAction kActions[] = {
+    MenuAction::openAccount, MenuAction::doPose,   MenuAction::doWalk,  MenuAction::doVoice,
+    MenuAction::doAutoSleep, MenuAction::doRemind, MenuAction::doSleep, MenuAction::doHome};
+
+std::vector<Screen> screensFrom(FuzzInput& in) {
+    std::vector<Screen> screens;
+    for (int i = in.choice(3); i > 0; --i) {
+        const ScreenRect frame = ScreenRect::of(in.range(-4000, 4000), in.range(-2000, 2000),
+                                                in.range(1, 4000), in.range(1, 3000));
+        screens.push_back({frame, frame});
+    }
+    return screens;
+}
+
+// How often each arrival callback handed to the pet has run.
+using ArrivalCounts = std::vector<std::shared_ptr<int>>;
+
+void step(testing::AppFixture& f, FuzzInput& in, ArrivalCounts& arrivals) {
+    AppDelegate& app = *f.app;
+    switch (in.choice(12)) {
+        case 0:
+            f.clock->advance(in.range(0, 0.2));
+            app.tick();
+            break;
+        case 1:
+            f.clock->advance(in.range(-7200, 7200));
+            app.tick();
+            break;  // the clock was set
+        case 2:
+            f.desktop->pointerAt = {in.range(-5000, 5000), in.range(-3000, 3000)};
+            break;
+        case 3:
+            app.view.mouseDown(f.desktop->pointerAt);
+            break;
+        case 4:
+            app.view.mouseDragged({in.range(-5000, 5000), in.range(-3000, 3000)},
+                                  {in.range(-200, 200), in.range(-200, 200)});
+            break;
+        case 5:
+            app.view.mouseUp(1 + in.choice(3));
+            break;
+        case 6:
+            app.view.rightMouseDown();
+            break;
+        case 7:
+            f.desktop->keyDown = in.range(0, 2);
+            break;
+        case 8:
+            f.desktop->idle = in.range(0, 1000);
+            break;
+        case 9: {
+            const MenuAction action = kActions[in.choice(8)];
+            const auto& poses = app.c.poses;
+            std::string value =
+                poses[static_cast<std::size_t>(in.choice(static_cast<int>(poses.size())))].key;
+            if (in.choice(4) == 0) value = std::string(1, static_cast<char>(in.byte()));
+            app.perform(action, value);
+            break;
+        }
+        case 10: {
+            auto count = std::make_shared<int>(0);
+            arrivals.push_back(count);
+            app.pet.startWalkTo(in.range(-5000, 5000), [count] { ++*count; });
+            break;
+        }
+        case 11:
+            f.desktop->screenList = screensFrom(in);
+            break;
+    }
+}
+
+}  // namespace
+}  // namespace pets::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace pets;
+    fuzz::FuzzInput in(data, size);
+    testing::AppFixture f(in.choice(2) == 0 ? nuonuoChar() : duoduoChar());
+    f.settings->values["welcomeShown.v1"] = true;
+    f.app->applicationDidFinishLaunching();
+    fuzz::ArrivalCounts arrivals;
+    while (in.more()) {
+        fuzz::step(f, in, arrivals);
+        for (const auto& count : arrivals)
+            fuzz::require(*count <= 1, "an arrival callback ran twice");
+        fuzz::checkPet(f.app->pet);
+        fuzz::requireFinite(f.window->origin.x, "window x is not finite");
+        fuzz::requireFinite(f.window->origin.y, "window y is not finite");
+    }
+    return 0;
+}
