@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "link/pair.h"
+
 namespace pets {
 
 namespace {
@@ -28,6 +30,7 @@ AppDelegate::AppDelegate(Char character, AppPlatform platform)
 void AppDelegate::applicationDidFinishLaunching() {
     homeCorner();
     showWelcomeOnce();
+    connectPartner();
     pet.onEvent = [this](const std::string& name) { onPetEvent(name); };
     view.onMenu = [this] { p_.popUpMenu(buildMenu()); };
     view.onClick = [this] { onClick(); };
@@ -38,6 +41,9 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::onPetEvent(const std::string& name) {
     voice_.play(name, c);
+    if (partnerAlive() && p_.clock->now() > pairBusyUntil && Pair::reactable(name)) {
+        link->send("evt", {{"name", name}});
+    }
 }
 
 ScreenRect AppDelegate::allFrame() const {
@@ -107,6 +113,7 @@ void AppDelegate::tick() {
         secAcc = 0;
         oncePerSecond(a, idle_);
     }
+    if (link) partnerTick();
 
     clickThrough(m);
     p_.window->requestRedraw();
@@ -215,6 +222,24 @@ void AppDelegate::perform(MenuAction action, const std::string& value) {
             break;
         case MenuAction::doVoice:
             doVoice();
+            break;
+        case MenuAction::doCallPartner:
+            doCallPartner();
+            break;
+        case MenuAction::doPairGreet:
+            doPairGreet();
+            break;
+        case MenuAction::doPairDance:
+            doPairDance();
+            break;
+        case MenuAction::doPairMusic:
+            doPairMusic();
+            break;
+        case MenuAction::doPairHug:
+            doPairHug();
+            break;
+        case MenuAction::doPairTease:
+            doPairTease();
             break;
         case MenuAction::doAutoSleep:
             doAutoSleep();

@@ -1,11 +1,13 @@
 #pragma once
 // The pet app's controller: owns the character, the pet, its voice and pointer gestures, and
 // drives them over narrow platform interfaces: the 60 Hz tick, the menu and its commands,
-// the welcome message, the reminders and automatic sleep. Main thread only.
+// the welcome message, the reminders and automatic sleep, and, over the pet bus, everything
+// the pet does with its partner. Main thread only.
 
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@
 #include "app/window_host.h"
 #include "app/workspace.h"
 #include "character/char.h"
+#include "link/bus_transport.h"
+#include "link/pair_link.h"
+#include "link/scheduler.h"
 #include "pet/pet.h"
 #include "pet/random.h"
 #include "pet/sound_out.h"
@@ -25,7 +30,7 @@
 
 namespace pets {
 
-// Everything the controller needs of the platform. Every pointer is set.
+// Everything the controller needs of the platform. Every pointer is set, except `bus`.
 struct AppPlatform {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Desktop> desktop;
@@ -39,6 +44,10 @@ struct AppPlatform {
     std::string resourceDir;                     // holds art/ and sounds/
     std::function<void(const Menu&)> popUpMenu;  // context menu at the pointer; returns on close
     std::function<void()> terminate;             // ends the event loop
+    // The pet bus; null without a session bus, and the pet then runs alone.
+    std::shared_ptr<BusTransport> bus = nullptr;
+    std::shared_ptr<Scheduler> scheduler = nullptr;  // the main thread's delayed calls
+    std::string bundleDir = {};  // this app's own bundle directory; empty when unknown
 };
 
 inline constexpr double kDistantPast = -std::numeric_limits<double>::infinity();
@@ -46,9 +55,11 @@ inline constexpr double kDistantPast = -std::numeric_limits<double>::infinity();
 class AppDelegate {
   public:
     AppDelegate(Char c, AppPlatform platform);
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
 
-    // Launch: home corner, welcome, window, pet events, status menu. The caller then starts
-    // the 60 Hz timer that calls tick().
+    // Launch: home corner, welcome, partner link, pet events, window, status menu. The caller
+    // then starts the 60 Hz timer that calls tick().
     void applicationDidFinishLaunching();
     void tick();
     Menu buildMenu() const;
@@ -59,11 +70,29 @@ class AppDelegate {
     void doPose(const std::string& key);
     void doWalk();
     void doVoice();
+    void doCallPartner();
+    void doPairGreet() { pairDo("greet"); }
+    void doPairDance() { pairDo("dance"); }
+    void doPairMusic() { pairDo("music"); }
+    void doPairHug() { pairDo("hug"); }
+    void doPairTease() { pairDo("tease"); }
     void doAutoSleep();
     void doRemind();
     void doSleep();
     void doHome();
     void quit();
+    // Says goodbye to the partner; called once when the app is about to end.
+    void applicationWillTerminate();
+
+    // Starts the joint action "greet", "dance", "music", "hug" or "tease" with a partner that
+    // is alive; "call" is doCallPartner().
+    void pairDo(const std::string& action);
+    // Acts on a message from the partner that the link passed on.
+    void handlePair(const BusMessage& msg);
+    // Walks this pet aside when it has overlapped its partner long enough (every frame).
+    void keepApart(PairLink& link);
+    // Turns the pet towards the global x position `x`.
+    void faceTo(double x);
 
     void homeCorner();
     void showWelcomeOnce();
@@ -82,6 +111,13 @@ class AppDelegate {
     int lastRemindHour = -1;
     double activeSec = 0;
     double secAcc = 0;
+    std::unique_ptr<PairLink> link;  // present when the character has a partner and a bus
+    double lastStateSent = kDistantPast;
+    bool lastPartnerAlive = false;
+    double lastReact = kDistantPast;
+    double pairBusyUntil = kDistantPast;  // joint action in progress until then
+    bool lastPartnerSleeping = false;
+    std::optional<double> overlapSince;
 
   private:
     void onPetEvent(const std::string& name);
@@ -92,12 +128,27 @@ class AppDelegate {
     void oncePerSecond(double a, double idle);
     void clickThrough(Vec2 m);
     void rebuildStatusMenu();
+    void connectPartner();
+    void partnerTick();
+    bool partnerAlive() const { return link && link->alive(); }
+    void poseAndSound(const std::string& pose);
+    void walkToThenLove(double x);
+    void hug(double px);
+    void makeUp();
+    void answerEvent(const std::string& name, double px);
+    void obey(const std::string& cmd, const BusMessage& msg, double px);
+    void answerCall(const BusMessage& msg, double px);
+    void greetingWalk(double target, double cx);
+    std::optional<std::string> findPartnerApp() const;
+    // Runs `step` on the main thread `seconds` from now, if this controller still exists.
+    void later(double seconds, std::function<void(AppDelegate&)> step);
     bool setting(const char* key) const { return p_.settings->boolFor(key); }
     void toggle(const char* key) { p_.settings->setBool(key, !setting(key)); }
 
     AppPlatform p_;
     Voice voice_;
     double idle_ = 0;  // seconds since any input, read once per tick
+    std::shared_ptr<AppDelegate*> self_ = std::make_shared<AppDelegate*>(this);  // weakly held
 };
 
 }  // namespace pets

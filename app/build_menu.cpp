@@ -25,6 +25,19 @@ Menu accountItems(const Char& c) {
             item(a.name + " · 小红书", MenuAction::openAccount, a.xhs)};
 }
 
+// The joint actions, chosen only while the partner is alive.
+Menu pairItems(bool alive) {
+    const std::pair<const char*, MenuAction> actions[] = {
+        {"打个招呼", MenuAction::doPairGreet}, {"一起跳舞", MenuAction::doPairDance},
+        {"一起听歌", MenuAction::doPairMusic}, {"抱抱", MenuAction::doPairHug},
+        {"逗一逗", MenuAction::doPairTease},
+    };
+    Menu items;
+    for (const auto& [title, action] : actions)
+        items.push_back(item(title, alive ? action : MenuAction::none));
+    return items;
+}
+
 }  // namespace
 
 Menu AppDelegate::buildMenu() const {
@@ -33,6 +46,16 @@ Menu AppDelegate::buildMenu() const {
     menu.push_back(MenuItem::sep());
     menu.push_back(item(c.hover > 0 ? "飞一飞" : "走一走", MenuAction::doWalk));
     menu.push_back(item(pet.mode == Mode::sleep ? "醒醒" : "睡觉", MenuAction::doSleep));
+    if (c.partnerID) {
+        const std::string& n = c.partnerName;
+        const bool alive = partnerAlive();
+        menu.push_back({.title = alive ? "找" + n + "玩" : "找" + n + "玩（" + n + "没在运行）",
+                        .submenu = pairItems(alive)});
+        const std::string call = !alive                  ? "把" + n + "叫出来"
+                                 : link->partnerSleeping ? "叫醒" + n
+                                                         : "叫" + n + "过来";
+        menu.push_back(item(call, MenuAction::doCallPartner));
+    }
     menu.push_back(item(setting(Settings::kAutoSleepOff) ? "自动睡觉：已关（点我打开）"
                                                          : "自动睡觉：已开（久不操作就睡）",
                         MenuAction::doAutoSleep));

@@ -2,6 +2,8 @@
 // The window, status item, alerts and workspace as a test sees them: every call recorded.
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,19 +43,32 @@ class FakeAlerts final : public Alerts {
     int run(const Alert& alert) override {
         shown.push_back(alert);
         if (onRun) onRun();
-        return 0;
+        return answer;
     }
     std::vector<Alert> shown;
     std::function<void()> onRun;  // called while the alert is "open"
+    int answer = 0;               // the button the user chooses
 };
 
+// Apps are registered in `entries` (identifier to desktop entry path); openApp records.
 class FakeWorkspace final : public Workspace {
   public:
     bool openUrl(const std::string& url) override {
         opened.push_back(url);
         return true;
     }
+    std::optional<std::string> appForIdentifier(const std::string& identifier) const override {
+        const auto found = entries.find(identifier);
+        if (found == entries.end()) return std::nullopt;
+        return found->second;
+    }
+    bool openApp(const std::string& path) override {
+        openedApps.push_back(path);
+        return true;
+    }
     std::vector<std::string> opened;
+    std::map<std::string, std::string> entries;
+    std::vector<std::string> openedApps;
 };
 
 }  // namespace pets::testing

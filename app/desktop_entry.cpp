@@ -1,0 +1,114 @@
+#include "app/desktop_entry.h"
+
+#include <sstream>
+#include <string_view>
+
+namespace pets {
+
+namespace {
+
+// The raw value of Exec in [Desktop Entry]; none when the group or the key is missing.
+std::optional<std::string> execValue(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    bool inEntry = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        if (line.front() == '[') {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (!inEntry || eq == std::string::npos) continue;
+        const std::string_view key = std::string_view(line).substr(0, eq);
+        if (key.substr(0, key.find_last_not_of(' ') + 1) != "Exec") continue;
+        const std::size_t start = line.find_first_not_of(' ', eq + 1);
+        return start == std::string::npos ? std::string() : line.substr(start);
+    }
+    return std::nullopt;
+}
+
+// Undoes the escapes of a string value: \s \n \t \r \\.
+std::string unescapeValue(const std::string& value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        const char* escaped = value[i] != '\\' ? nullptr
+                              : next == 's'    ? " "
+                              : next == 'n'    ? "\n"
+                              : next == 't'    ? "\t"
+                              : next == 'r'    ? "\r"
+                              : next == '\\'   ? "\\"
+                                               : nullptr;
+        if (escaped) {
+            out += escaped;
+            ++i;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+struct Word {
+    std::string text;
+    bool fieldCodeOnly = true;  // nothing but field codes, so dropped when empty
+};
+
+// Splits the command at unquoted spaces; none for an unterminated quote or an unknown code.
+std::optional<std::vector<Word>> split(const std::string& command) {
+    static const std::string_view kFieldCodes = "fFuUickdDnNvm";
+    std::vector<Word> words;
+    std::optional<Word> word;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const char ch = command[i];
+        if (ch == ' ' || ch == '\t') {
+            if (word) words.push_back(*word);
+            word.reset();
+            continue;
+        }
+        if (!word) word = Word{};
+        if (ch == '"') {
+            word->fieldCodeOnly = false;
+            for (++i; i < command.size() && command[i] != '"'; ++i) {
+                if (command[i] == '\\' && i + 1 < command.size() &&
+                    std::string_view("\"`$\\").find(command[i + 1]) != std::string_view::npos) {
+                    ++i;
+                }
+                word->text += command[i];
+            }
+            if (i >= command.size()) return std::nullopt;
+        } else if (ch == '%') {
+            const char code = i + 1 < command.size() ? command[++i] : '\0';
+            if (code == '%') {
+                word->text += '%';
+                word->fieldCodeOnly = false;
+            } else if (kFieldCodes.find(code) == std::string_view::npos) {
+                return std::nullopt;
+            }
+        } else {
+            word->text += ch;
+            word->fieldCodeOnly = false;
+        }
+    }
+    if (word) words.push_back(*word);
+    return words;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> desktopEntryCommand(const std::string& entryText) {
+    const std::optional<std::string> exec = execValue(entryText);
+    if (!exec) return std::nullopt;
+    const std::optional<std::vector<Word>> words = split(unescapeValue(*exec));
+    if (!words) return std::nullopt;
+    std::vector<std::string> command;
+    for (const Word& w : *words) {
+        if (!(w.fieldCodeOnly && w.text.empty())) command.push_back(w.text);
+    }
+    if (command.empty() || command.front().empty()) return std::nullopt;
+    return command;
+}
+
+}  // namespace pets

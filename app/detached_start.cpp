@@ -1,0 +1,34 @@
+#include "app/detached_start.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+
+namespace pets {
+
+bool startDetached(const QStringList& command) {
+    if (command.isEmpty() || command.front().isEmpty()) return false;
+    QProcess process;
+    process.setProgram(command.front());
+    process.setArguments(command.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DESKTOP_STARTUP_ID");
+    environment.remove("XDG_ACTIVATION_TOKEN");
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
+
+std::optional<QStringList> bundleCommand(const QString& bundleDir) {
+    const QSettings info(bundleDir + "/bundle.ini", QSettings::IniFormat);
+    const QString executable = info.value("Bundle/Executable").toString();
+    if (executable.isEmpty() || executable.contains('/') || executable == "." ||
+        executable == "..") {
+        return std::nullopt;
+    }
+    return QStringList{bundleDir + "/" + executable};
+}
+
+}  // namespace pets

@@ -1,0 +1,53 @@
+// The command line of a desktop entry, split without a shell.
+#include <gtest/gtest.h>
+
+#include "app/desktop_entry.h"
+
+namespace pets {
+namespace {
+
+using Command = std::vector<std::string>;
+
+std::optional<Command> commandOf(const std::string& exec) {
+    return desktopEntryCommand("[Desktop Entry]\nType=Application\nExec=" + exec + "\n");
+}
+
+TEST(DesktopEntry, SplitsQuotesAndDropsFieldCodes) {
+    const std::vector<std::pair<std::string, Command>> cases = {
+        {R"("/opt/pets/朵朵桌宠.app/duoduopet")", {"/opt/pets/朵朵桌宠.app/duoduopet"}},
+        {"duoduopet %U", {"duoduopet"}},
+        {"pet  --a   b %f %F %u %i %c %k", {"pet", "--a", "b"}},
+        {R"("/my apps/pet" "two words")", {"/my apps/pet", "two words"}},
+        {R"("/a/p\"q\\r\$s\`t")", {R"(/a/p"q\r$s`t)"}},
+        {R"("/a/\x")", {R"(/a/\x)"}},  // only " ` $ \ are escaped inside quotes
+        {"pet 100%%", {"pet", "100%"}},
+        {"pet --file=%f", {"pet", "--file="}},
+        {R"(pet "")", {"pet", ""}},                // an empty quoted argument stays
+        {R"("/a/b\sc")", {"/a/b c"}},              // the string escape \s is a space …
+        {R"(/a/b\sc)", {"/a/b", "c"}},             // … which splits when not quoted
+        {R"("/a/b\\\\c")", {R"(/a/b\c)"}},         // four backslashes make one, quoted
+        {"pet;rm -rf /", {"pet;rm", "-rf", "/"}},  // no shell: just words
+    };
+    for (const auto& [exec, command] : cases)
+        EXPECT_EQ(commandOf(exec), command) << exec;
+}
+
+TEST(DesktopEntry, RefusesWhatCannotBeRunAsWritten) {
+    for (const std::string exec : {R"("/a/unterminated)", "pet %z", "pet %", "%U", "", "  "})
+        EXPECT_FALSE(commandOf(exec)) << exec;
+}
+
+TEST(DesktopEntry, ReadsExecOnlyFromTheDesktopEntryGroup) {
+    EXPECT_EQ(desktopEntryCommand("# comment\n[Desktop Entry]\r\nName=Pet\r\nExec = /bin/pet\r\n"),
+              Command{"/bin/pet"});
+    EXPECT_EQ(desktopEntryCommand("[Desktop Action new]\nExec=/bin/other\n"
+                                  "[Desktop Entry]\nExec[de]=/bin/de\nTryExec=/bin/try\n"
+                                  "Exec=/bin/pet\n"),
+              Command{"/bin/pet"});
+    EXPECT_FALSE(desktopEntryCommand("[Desktop Entry]\nName=Pet\n[Desktop Action x]\nExec=/x\n"));
+    EXPECT_FALSE(desktopEntryCommand("Exec=/bin/pet\n"));
+    EXPECT_FALSE(desktopEntryCommand(""));
+}
+
+}  // namespace
+}  // namespace pets
