@@ -62,6 +62,26 @@ TEST(AppLaunch, AllFrameIsTheUnionOfEveryScreen) {
     EXPECT_TRUE(std::isfinite(f.app->pet.x));
 }
 
+TEST(AppTick, ThePetStaysOnAScreenWhenScreensComeAndGo) {
+    AppFixture f(nuonuoChar());
+    f.app->pet.x = 1300;
+    f.app->pet.y = 400;
+    f.desktop->screenList.clear();  // the only screen was unplugged
+    f.run(0.5);
+    EXPECT_EQ(f.app->pet.x, 1300);
+    EXPECT_EQ(f.app->pet.y, 400);
+    const ScreenRect laptop = ScreenRect::of(0, 0, 1280, 800);
+    f.desktop->screenList = {{laptop, laptop}};  // a smaller one came back
+    f.run(1.0 / 60);
+    EXPECT_EQ(f.app->pet.x, 1280 - 40);
+    EXPECT_EQ(f.app->pet.y, 400);
+    const ScreenRect right = ScreenRect::of(1280, 0, 1920, 1080);
+    f.desktop->screenList = {{right, right}};  // and was swapped for one to its right
+    f.run(1.0 / 60);
+    EXPECT_EQ(f.app->pet.x, 1280 + 40);
+    EXPECT_GE(f.window->origin.x, 1280 + 40 - 170);
+}
+
 TEST(AppTick, FrameTimeIsCappedAndNeverNegative) {
     AppFixture f(nuonuoChar());
     f.clock->advance(2);
