@@ -14,14 +14,17 @@
 #include <random>
 
 #include "app/app_delegate.h"
+#include "app/dbus_bus_transport.h"
 #include "app/pet_window.h"
 #include "app/qt_alerts.h"
 #include "app/qt_clock.h"
 #include "app/qt_desktop.h"
 #include "app/qt_menu.h"
+#include "app/qt_scheduler.h"
 #include "app/qt_settings_store.h"
 #include "app/qt_sound_out.h"
 #include "app/qt_workspace.h"
+#include "app/trace_hooks.h"
 #include "app/tray_status_item.h"
 #include "app/x11_display.h"
 #include "character/the_char.h"
@@ -99,14 +102,14 @@ int main(int argc, char** argv) {
     auto window = std::make_shared<PetWindow>([&delegate, &store](QImage& target) {
         renderFrame(target, delegate->pet, store, target.devicePixelRatio());
     });
-    auto status =
-        std::make_shared<TrayStatusItem>(trayIcon(resources), QString::fromStdString(c.title), run);
+    const std::shared_ptr<StatusItem> status = traced(std::make_shared<TrayStatusItem>(
+        trayIcon(resources), QString::fromStdString(c.title), run));
 
     AppPlatform platform{
         std::make_shared<QtClock>(),
         desktop,
         std::make_shared<QtSettingsStore>(appId),
-        std::make_shared<QtSoundOut>(&qtApp),
+        traced(std::make_shared<QtSoundOut>(&qtApp)),
         std::make_shared<QtWorkspace>(),
         std::make_shared<QtAlerts>(),
         window,
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
         resources.toStdString(),
         [&run](const Menu& menu) { toQMenu(menu, run)->exec(QCursor::pos()); },
         [] { QCoreApplication::quit(); },
+        bus.isConnected() ? std::make_shared<DBusBusTransport>(bus) : nullptr,
+        std::make_shared<QtScheduler>(),
+        QCoreApplication::applicationDirPath().toStdString(),
     };
     AppDelegate app(c, std::move(platform));
     delegate = &app;
@@ -127,6 +133,8 @@ int main(int argc, char** argv) {
         });
     }
 
+    QObject::connect(&qtApp, &QCoreApplication::aboutToQuit,
+                     [&app] { app.applicationWillTerminate(); });
     app.applicationDidFinishLaunching();
 
     // Frames hold while a menu or a modal message is open.

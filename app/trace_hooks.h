@@ -1,0 +1,18 @@
+#pragma once
+// Instrumentation for the end-to-end tests, switched on by the environment variable
+// PETS_TRACE: one line on standard output for every rebuild of the status menu ("menu " and
+// its top-level titles joined by "|") and for every sound cue played ("sound " and the
+// file's base name).
+
+#include <memory>
+
+#include "app/menu.h"
+#include "pet/sound_out.h"
+
+namespace pets {
+
+// `item` and `out` themselves when PETS_TRACE is not set, else wrappers that also print.
+std::shared_ptr<StatusItem> traced(std::shared_ptr<StatusItem> item);
+std::shared_ptr<SoundOut> traced(std::shared_ptr<SoundOut> out);
+
+}  // namespace pets
