@@ -12,8 +12,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "built in build/release/bundles/ and start from a desktop session." >&2
     exit 1
 fi
-for pet in build/release/bundles/糯糯桌宠.app/nuonuopet build/release/bundles/朵朵桌宠.app/duoduopet; do
-    # Detached, with no terminal streams: a pet already running leaves at once.
-    setsid "$pet" </dev/null >/dev/null 2>&1 &
-done
+# The launcher starts both pets detached, without the focus, and ends within a second; a pet
+# that is already running is not started twice.
+build/release/bundles/糯糯和朵朵.app/petlauncher </dev/null >/dev/null 2>&1
 echo "糯糯 and 朵朵 are on their way to the bottom-right corner of your screen."

@@ -1,0 +1,25 @@
+#pragma once
+// The launcher's whole run: open every listed app at once, without waiting for any, then end
+// 0.5 s after the last open has completed, or 10 s after the start at the latest, whichever
+// comes first. It knows nothing about what it opens.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pets {
+
+struct LaunchPlatform {
+    // Opens the app at `path` without bringing it to the front and calls `done` exactly once
+    // when the open has completed, whether it worked or not (possibly before returning).
+    std::function<void(const std::string& path, std::function<void()> done)> open;
+    // Calls `task` from the event loop `seconds` from now.
+    std::function<void(double seconds, std::function<void()> task)> after;
+    // Ends the process with status 0.
+    std::function<void()> exit;
+};
+
+// Issues every open and both deadlines; `exit` runs once, from a deadline.
+void launchAll(const std::vector<std::string>& paths, const LaunchPlatform& platform);
+
+}  // namespace pets

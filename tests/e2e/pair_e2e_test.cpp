@@ -1,0 +1,262 @@
+// Both real pet apps and the launcher on one private X desktop and one private session bus.
+// The pets run with PETS_TRACE, so their menus and sound cues can be read from their output;
+// the test itself listens on the pet bus as a third process.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+
+#include "app/dbus_bus_transport.h"
+#include "tests/e2e/x_input_shape.h"
+#include "tests/e2e/x_session.h"
+
+namespace pets::e2e {
+namespace {
+
+// Home corners on the 1280 × 800 desktop: 糯糯 310 points from the right edge, 朵朵 120; a point
+// on each body 100 points above the ground (y down).
+constexpr int kNuonuoX = XSession::kWidth - 310;
+constexpr int kDuoduoX = XSession::kWidth - 120;
+constexpr int kBodyY = XSession::kHeight - 100;
+
+// Polls `condition` with the event loop running (the bus delivers from it).
+bool until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
+    return waitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            return condition();
+        },
+        timeout);
+}
+
+// Whether `pid` has ended (gone, or a zombie nobody reaps).
+bool ended(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A pet app started by the test, printing its menus and cues.
+struct TracedPet {
+    TracedPet(XSession& x, const QString& exe) : session(x) {
+        QProcessEnvironment env;
+        env.insert("PETS_PRINT_READY", "1");
+        env.insert("PETS_TRACE", "1");
+        process = x.start(exe, {}, env);
+    }
+    void read() {
+        while (process->canReadLine())
+            lines.push_back(QString::fromUtf8(process->readLine()).trimmed());
+    }
+    bool printed(const std::function<bool(const QString&)>& match) {
+        read();
+        return std::any_of(lines.begin(), lines.end(), match);
+    }
+    QString lastMenu() {
+        read();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->startsWith("menu ")) return *it;
+        return {};
+    }
+    // The partner entry of the latest menu shows the partner as running.
+    bool seesPartner() {
+        const QStringList entries = lastMenu().split('|');
+        return entries.size() > 4 && entries[4].startsWith("找") &&
+               !entries[4].contains("没在运行");
+    }
+    QString window() const {
+        const auto windows = session.visibleWindowsOf(process->processId());
+        return windows.size() == 1 ? windows.front() : QString();
+    }
+
+    XSession& session;
+    QProcess* process = nullptr;
+    std::vector<QString> lines;
+};
+
+class PairApps : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.ready()) << "Xvfb, dbus-daemon or openbox did not start";
+        // Both pets have shown their welcome before.
+        QDir().mkpath(session.configHome() + "/mosswick");
+        for (const char* app : {"nuonuopet", "duoduopet"}) {
+            QFile ini(session.configHome() + "/mosswick/" + app + ".ini");
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[General]\nwelcomeShown.v1=true\n");
+        }
+        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
+            session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pair-e2e"));
+        ASSERT_TRUE(bus->isConnected());
+        watch = std::make_unique<DBusBusTransport>(*bus);
+        watch->listen([this](const BusMessage& m) { heard.push_back(m); });
+    }
+    void TearDown() override {
+        for (const qint64 pid : detached) {
+            ::kill(static_cast<pid_t>(pid), SIGTERM);
+            if (!waitFor([&] { return ended(pid); }, 5s)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+        }
+        watch.reset();
+        QDBusConnection::disconnectFromBus("pair-e2e");
+    }
+
+    // Whether the test heard a message of `type` from `from` on the bus.
+    bool heardFrom(const char* from, const char* type) const {
+        return std::any_of(heard.begin(), heard.end(), [&](const BusMessage& m) {
+            return textAt(m, "from") == from && textAt(m, "type") == type;
+        });
+    }
+    // The process owning a pet's identifier on the bus, remembered to be ended by the test.
+    qint64 detachedPet(const char* id) {
+        const QDBusReply<uint> pid =
+            bus->interface()->servicePid(QString("com.mosswick.%1pet").arg(id));
+        if (!pid.isValid()) return 0;
+        detached.push_back(pid.value());
+        return pid.value();
+    }
+    // Waits until the pointer over (x, y) makes `pet`'s window take the clicks.
+    bool pointAtPet(TracedPet& pet, int x, int y) {
+        session.xdotool({"mousemove", QString::number(x), QString::number(y)});
+        const QString display = session.environment().value("DISPLAY");
+        return waitFor([&] { return !inputRegionEmpty(display, pet.window()); });
+    }
+    // Opens `pet`'s context menu and types `keys` into it.
+    bool useMenu(TracedPet& pet, int x, const QStringList& keys) {
+        if (!pointAtPet(pet, x, kBodyY)) return false;
+        session.xdotool({"click", "3"});
+        const qint64 pid = pet.process->processId();
+        if (!waitFor([&] { return session.visibleWindowsOf(pid).size() >= 2; })) return false;
+        session.xdotool(QStringList{"key", "--delay", "40"} + keys);
+        session.xdotool({"mousemove", "100", "100"});  // no stroking while the pets act
+        return true;
+    }
+
+    XSession session;
+    std::unique_ptr<QDBusConnection> bus;
+    std::unique_ptr<DBusBusTransport> watch;
+    std::vector<BusMessage> heard;
+    std::vector<qint64> detached;  // pets started by the apps, not by the test
+};
+
+TEST_F(PairApps, SeeEachOtherWithinASecondAndPlayTogether) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    ASSERT_TRUE(until(
+        [&] {
+            return nuonuo.printed([](const QString& l) { return l == "ready"; }) &&
+                   duoduo.printed([](const QString& l) { return l == "ready"; });
+        },
+        15s));
+    QElapsedTimer sinceReady;
+    sinceReady.start();
+    ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 1s))
+        << nuonuo.lastMenu().toStdString() << "\n"
+        << duoduo.lastMenu().toStdString();
+    std::printf("[ figure ] both menus showed the partner %lld ms after both were ready\n",
+                static_cast<long long>(sinceReady.elapsed()));
+    EXPECT_TRUE(nuonuo.lastMenu().contains("|找朵朵玩|叫朵朵过来|"));
+    EXPECT_TRUE(duoduo.lastMenu().contains("|找糯糯玩|叫糯糯过来|"));
+
+    // 动作, 飞一飞, 睡觉, 找朵朵玩 ▸ 打个招呼.
+    ASSERT_TRUE(useMenu(nuonuo, kNuonuoX, {"Down", "Down", "Down", "Down", "Right", "Return"}));
+    EXPECT_TRUE(until([&] { return heardFrom("nuonuo", "cmd"); }));
+    EXPECT_TRUE(until([&] {
+        return duoduo.printed([](const QString& l) { return l == "sound dd_happy"; });
+    })) << "朵朵 answers the greeting";
+    EXPECT_TRUE(nuonuo.printed([](const QString& l) { return l == "sound nn_hop"; }));
+}
+
+TEST_F(PairApps, DraggingOneOntoTheOtherMakesOneWalkAway) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 15s));
+    const QString a = nuonuo.window();
+    const QString b = duoduo.window();
+    ASSERT_TRUE(pointAtPet(duoduo, kDuoduoX, kBodyY));
+    session.xdotool({"mousedown", "1"});
+    for (int x = kDuoduoX - 20; x >= kNuonuoX + 10; x -= 20)
+        session.xdotool({"mousemove", QString::number(x), QString::number(kBodyY)});
+    session.xdotool({"mouseup", "1"});
+    session.xdotool({"mousemove", "100", "100"});
+    ASSERT_TRUE(waitFor([&] {
+        return std::abs(session.geometry(a).x - session.geometry(b).x) < 170;
+    })) << "the drop left them overlapping";
+    EXPECT_TRUE(waitFor(
+        [&] { return std::abs(session.geometry(a).x - session.geometry(b).x) >= 170; }, 20s))
+        << session.geometry(a).x << " " << session.geometry(b).x;
+}
+
+TEST_F(PairApps, QuittingOneSaysByeAndTheOtherShowsItAsNotRunning) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 15s));
+    ASSERT_TRUE(useMenu(nuonuo, kNuonuoX, {"Up", "Return"}));  // 退出, the last entry
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
+    ASSERT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); }));
+    EXPECT_TRUE(until([&] { return !duoduo.seesPartner(); }, 2s))
+        << "sooner than the 3 s a silent partner takes";
+    EXPECT_TRUE(duoduo.lastMenu().contains("|找糯糯玩（糯糯没在运行）|把糯糯叫出来|"));
+    std::printf("[ figure ] 朵朵's menu showed 糯糯 gone %lld ms after the quit was chosen\n",
+                static_cast<long long>(sinceQuit.elapsed()));
+    EXPECT_TRUE(until([&] { return nuonuo.process->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(nuonuo.process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(nuonuo.process->exitCode(), 0);
+}
+
+TEST_F(PairApps, CallingAStoppedPartnerStartsItFromBesideTheOwnBundle) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    ASSERT_TRUE(until([&] { return !nuonuo.lastMenu().isEmpty(); }, 15s));
+    // 动作, 飞一飞, 睡觉, 找朵朵玩, 把朵朵叫出来.
+    ASSERT_TRUE(useMenu(nuonuo, kNuonuoX, {"Down", "Down", "Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(until([&] { return heardFrom("duoduo", "state"); }, 15s));
+    const qint64 pid = detachedPet("duoduo");
+    ASSERT_NE(pid, 0);
+    EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(pid)).canonicalFilePath(),
+              QFileInfo(PETS_DUODUO_EXE).canonicalFilePath());
+    EXPECT_TRUE(until([&] { return nuonuo.seesPartner(); }));
+    EXPECT_FALSE(heardFrom("nuonuo", "cmd")) << "starting the partner sends nothing";
+}
+
+TEST_F(PairApps, TheLauncherStartsBothOnceAndEndsSoonAfter) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);  // already running: not started twice
+    ASSERT_TRUE(until([&] { return !nuonuo.lastMenu().isEmpty(); }, 15s));
+    QElapsedTimer running;
+    running.start();
+    QProcess* launcher = session.start(PETS_LAUNCHER_EXE, {});
+    ASSERT_TRUE(launcher->waitForFinished(12000));
+    const qint64 ms = running.elapsed();
+    std::printf("[ figure ] the launcher ended %lld ms after it started\n",
+                static_cast<long long>(ms));
+    EXPECT_EQ(launcher->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(launcher->exitCode(), 0);
+    EXPECT_LT(ms, 9000) << "ended by the 10 s limit, not after its opens";
+    EXPECT_TRUE(launcher->readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(launcher->readAllStandardError().isEmpty());
+
+    ASSERT_TRUE(until([&] { return heardFrom("duoduo", "state"); }, 15s));
+    ASSERT_NE(detachedPet("duoduo"), 0);
+    EXPECT_TRUE(until([&] { return nuonuo.seesPartner(); }));
+    const QDBusReply<uint> owner = bus->interface()->servicePid("com.mosswick.nuonuopet");
+    EXPECT_EQ(owner.value(), nuonuo.process->processId());
+    const QString windows =
+        session.run("xdotool", {"search", "--onlyvisible", "--classname", "nuonuopet"});
+    EXPECT_EQ(windows.split('\n', Qt::SkipEmptyParts).size(), 1) << "one 糯糯 only";
+}
+
+}  // namespace
+}  // namespace pets::e2e
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
