@@ -9,7 +9,7 @@ namespace pets {
 struct Alert {
     std::string message;
     std::string informative;
-    std::vector<std::string> buttons;  // first is the default
+    std::vector<std::string> buttons;  // the first is the default, the last answers Escape
 };
 
 class Alerts {

@@ -1,6 +1,8 @@
 #include "app/qt_sound_out.h"
 
+#include <QAudioDevice>
 #include <QFile>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -24,6 +26,13 @@ class QtSound final : public Sound {
     QSoundEffect* effect_;
 };
 
+class SilentSound final : public Sound {
+  public:
+    void setVolume(double) override {}
+    void play() override {}
+    void stop() override {}
+};
+
 // A readable RIFF/WAVE file; anything else is not handed to the player.
 bool looksLikeWav(const QString& path) {
     QFile file(path);
@@ -35,6 +44,12 @@ bool looksLikeWav(const QString& path) {
 }  // namespace
 
 std::shared_ptr<Sound> QtSoundOut::load(const std::string& path) {
+    // No output device (no sound server): a cue that plays in silence, without making players
+    // that would complain about the missing device.
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        if (!looksLikeWav(QString::fromStdString(path))) return nullptr;
+        return std::make_shared<SilentSound>();
+    }
     auto found = players_.find(path);
     if (found == players_.end()) {
         const QString file = QString::fromStdString(path);
