@@ -64,7 +64,7 @@ void step(testing::AppFixture& f, FuzzInput& in, ArrivalCounts& arrivals) {
             f.desktop->idle = in.range(0, 1000);
             break;
         case 9: {
-            const MenuAction action = kActions[in.choice(8)];
+            const MenuAction action = kActions[in.choice(static_cast<int>(std::size(kActions)))];
             const auto& poses = app.c.poses;
             std::string value =
                 poses[static_cast<std::size_t>(in.choice(static_cast<int>(poses.size())))].key;
