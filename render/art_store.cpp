@@ -1,5 +1,7 @@
 #include "render/art_store.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -66,8 +68,18 @@ ArtStore::ArtStore(const QString& resourceDir) : ArtStore(resourceDir.toStdStrin
 
 const QImage* ArtStore::art(std::string_view name) {
     if (auto it = images_.find(name); it != images_.end()) return &it->second;
-    QImage image(QString::fromStdString(artDir_ + std::string(name) + ".png"));
-    if (image.isNull()) return nullptr;
+    const QFileInfo file(QString::fromStdString(artDir_ + std::string(name) + ".png"));
+    if (!file.exists()) return nullptr;
+    const std::pair<qint64, qint64> stamp{file.size(), file.lastModified().toMSecsSinceEpoch()};
+    if (auto bad = undecodable_.find(name); bad != undecodable_.end() && bad->second == stamp) {
+        return nullptr;
+    }
+    QImage image(file.filePath());
+    if (image.isNull()) {
+        undecodable_.insert_or_assign(std::string(name), stamp);
+        return nullptr;
+    }
+    undecodable_.erase(std::string(name));
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     return &images_.emplace(std::string(name), std::move(image)).first->second;

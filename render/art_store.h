@@ -135,6 +135,9 @@ class ArtStore {
 
     std::string artDir_;
     std::map<std::string, QImage, std::less<>> images_;
+    // Files that exist but would not decode, by the size and time stamp they had then: tried
+    // again only once they change, so a damaged file costs no decoding (nor a log line) per frame.
+    std::map<std::string, std::pair<qint64, qint64>, std::less<>> undecodable_;
     std::unordered_map<SliceKey, QImage, SliceHash, SliceEq> slices_;
     std::map<std::tuple<int, int, int, int>, QColor> pixels_;
     std::map<std::string, QColor, std::less<>> pawColors_;
