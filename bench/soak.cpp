@@ -1,7 +1,8 @@
 // A simulated day of one pet: 60 frames a second of the controller on fakes, with a user who
 // moves the pointer, types in bursts, clicks, drags, uses the menu and goes away for a while,
-// and the renderer drawing a sample of the frames. Checks the pet's invariants on every frame
-// and prints frames, wall time, memory and cache sizes at the first hour, every six hours and
+// a partner on the bus who comes and goes, reports its place, has moods and starts joint
+// actions, and the renderer drawing a sample of the frames. Checks the pet's invariants on every
+// frame and prints frames, wall time, memory and cache sizes at the first hour, every six hours and
 // at the end.
 //
 //   build/release/bench/soak [hours]     (24 by default)
@@ -18,8 +19,10 @@
 #include "character/the_char.h"
 #include "render/art_store.h"
 #include "render/frame_renderer.h"
+#include "tests/fakes/fake_bus.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_desktop.h"
+#include "tests/fakes/fake_scheduler.h"
 #include "tests/fakes/fake_settings.h"
 #include "tests/fakes/fake_shell.h"
 #include "tests/fuzz/invariants.h"
@@ -133,6 +136,62 @@ double megabytes(long kb) {
     return static_cast<double>(kb) / 1024.0;
 }
 
+// The partner app as the bus shows it: present for stretches of time, reporting its place
+// about every 0.8 s, now and then an event or a joint action, and a "bye" when it leaves.
+class SimulatedPartner {
+  public:
+    SimulatedPartner(testing::InMemoryBus& bus, const Char& me, std::uint64_t seed)
+        : bus_(bus), me_(me.id), partner_(me.partnerID.value_or("")), rng_(seed) {}
+
+    void frame() {
+        if (!present_) {
+            if (chance(1.0 / (20 * 60 * 60))) present_ = true;
+            return;
+        }
+        if (chance(1.0 / (40 * 60 * 60))) {
+            present_ = false;
+            send({{"type", std::string("bye")}});
+            return;
+        }
+        x_ = std::clamp(x_ + uniform(-2, 2), 100.0, 1340.0);
+        if (++sinceState_ >= 48) {
+            sinceState_ = 0;
+            send({{"type", std::string("state")}, {"x", x_}, {"y", 80.0}, {"sleep", chance(0.05)}});
+        }
+        if (chance(1.0 / 1800)) send({{"type", std::string("evt")}, {"name", pick(kEvents)}});
+        if (chance(1.0 / 5400))
+            send({{"type", std::string("cmd")}, {"cmd", pick(kCommands)}, {"x", x_}});
+    }
+
+  private:
+    static constexpr const char* kEvents[] = {"annoyed", "love", "sleep", "wake",
+                                              "hop",     "sing", "scared"};
+    static constexpr const char* kCommands[] = {"greet",     "dance", "music", "teased",
+                                                "reconcile", "call",  "walkTo"};
+
+    template <std::size_t N>
+    std::string pick(const char* const (&names)[N]) {
+        return names[std::uniform_int_distribution<std::size_t>(0, N - 1)(rng_)];
+    }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    double uniform(double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng_);
+    }
+    void send(BusMessage m) {
+        m["from"] = partner_;
+        m["to"] = me_;
+        bus_.inject(m);
+    }
+
+    testing::InMemoryBus& bus_;
+    std::string me_;
+    std::string partner_;
+    std::mt19937_64 rng_;
+    bool present_ = true;
+    double x_ = 900;
+    int sinceState_ = 0;
+};
+
 struct Checkpoint {
     double wallSeconds;
     long rssKb;
@@ -160,6 +219,8 @@ int main(int argc, char** argv) {
     auto clock = std::make_shared<testing::FakeClock>();
     auto desktop = std::make_shared<testing::FakeDesktop>();
     auto settings = std::make_shared<testing::FakeSettings>();
+    testing::InMemoryBus bus;
+    auto scheduler = std::make_shared<testing::FakeScheduler>([clock] { return clock->now(); });
     settings->values[Settings::kWelcomeShown] = true;
     AppPlatform platform{clock,
                          desktop,
@@ -172,12 +233,15 @@ int main(int argc, char** argv) {
                          std::make_shared<StdRandom>(20261218),
                          ".",
                          [](const Menu&) {},
-                         [] {}};
+                         [] {},
+                         bus.endpoint(),
+                         scheduler};
     AppDelegate app(theChar(), std::move(platform));
     ArtStore store(std::string(PETS_SOAK_RESOURCES));
     app.pet.frontPixelHeight = [&] { return store.frontPixelHeight(app.c); };
     app.applicationDidFinishLaunching();
     SimulatedUser user(app, *desktop, 7);
+    SimulatedPartner partner(bus, app.c, 11);
     QImage frame;
 
     const auto start = std::chrono::steady_clock::now();
@@ -189,10 +253,18 @@ int main(int argc, char** argv) {
     };
     const long total = static_cast<long>(hours * kFramesPerHour);
     Checkpoint firstHour{};
+    long sent = 0;      // bus messages from the pet
+    long received = 0;  // bus messages from the partner
     for (long f = 1; f <= total; ++f) {
         user.frame();
+        partner.frame();
         clock->advance(kFrame);
         app.tick();
+        bus.deliver();
+        for (const BusMessage& m : bus.log())
+            ++(textAt(m, "from") == app.c.id ? sent : received);
+        bus.clearLog();  // the fake keeps every message for tests; a day of them is not ours
+        scheduler->runDue();
         fuzz::checkPet(app.pet);
         if (f % kRenderEvery == 0) renderFrame(frame, app.pet, store, 1);
         if (f == kFramesPerHour) {
@@ -210,6 +282,7 @@ int main(int argc, char** argv) {
                     static_cast<long>(end.images) - static_cast<long>(firstHour.images),
                     static_cast<long>(end.slices) - static_cast<long>(firstHour.slices));
     }
+    std::printf("bus: %ld messages from the partner, %ld from the pet\n", received, sent);
     std::printf("invariants held on every frame\n");
     return 0;
 }
