@@ -76,6 +76,12 @@ void DBusBusTransport::listen(Receiver receiver) {
 }
 
 void DBusBusTransport::receive(const QDBusMessage& message) {
+    // A pair says a few things a second; a peer that floods the bus must not starve the frames.
+    if (!window_.isValid() || window_.elapsed() >= 1000) {
+        window_.restart();
+        inWindow_ = 0;
+    }
+    if (++inWindow_ > kMaxPerSecond) return;
     if (!receiver_ || message.signature() != "a{sv}") return;
     receiver_(fromVariantMap(qdbus_cast<QVariantMap>(message.arguments().constFirst())));
 }

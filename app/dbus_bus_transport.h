@@ -3,10 +3,12 @@
 // com.mosswick.pets.bus from the object /com/mosswick/pets with a single a{sv} argument whose
 // values are texts (s), numbers (d) or booleans (b). Signals of any other shape are dropped
 // and entries of any other type left out. Delivery happens in the thread that made the
-// transport (the main thread), from its event loop.
+// transport (the main thread), from its event loop; at most kMaxPerSecond signals a second are
+// taken, the rest dropped unread.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QVariantMap>
 
@@ -33,9 +35,14 @@ class DBusBusTransport final : public QObject, public BusTransport {
   private slots:
     void receive(const QDBusMessage& message);
 
+  public:
+    static constexpr int kMaxPerSecond = 200;
+
   private:
     QDBusConnection connection_;
     Receiver receiver_;
+    QElapsedTimer window_;  // the current second of receiving
+    int inWindow_ = 0;      // signals seen in it
 };
 
 }  // namespace pets

@@ -1,0 +1,153 @@
+// A peer that floods the pet bus: thousands of messages a second, well-formed, malformed, with
+// numbers that are not finite and for other pets. The pet keeps up with its user and its memory
+// stays flat.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cmath>
+#include <limits>
+
+#include "app/dbus_bus_transport.h"
+#include "tests/e2e/x_input_shape.h"
+#include "tests/e2e/x_session.h"
+
+namespace pets::e2e {
+namespace {
+
+constexpr int kPetX = XSession::kWidth - 310;
+constexpr int kBodyY = XSession::kHeight - 100;
+constexpr int kPerSecond = 5000;  // the flood
+
+long residentKb(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+// Seconds of CPU the process has used so far.
+double cpuSeconds(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return static_cast<double>(fields.value(13).toLong() + fields.value(14).toLong()) / 100.0;
+}
+
+BusMessage floodMessage(int i) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    switch (i % 5) {
+        case 0:
+            return {{"type", std::string("state")},
+                    {"from", std::string("duoduo")},
+                    {"to", std::string("nuonuo")},
+                    {"x", 200.0 + i % 800},
+                    {"y", 0.0},
+                    {"sleep", false}};
+        case 1:
+            return {{"type", std::string("state")},
+                    {"from", std::string("duoduo")},
+                    {"to", std::string("nuonuo")},
+                    {"x", i % 2 ? nan : inf},
+                    {"y", -inf}};
+        case 2:
+            return {{"type", std::string("evt")},
+                    {"from", std::string("duoduo")},
+                    {"to", std::string("nuonuo")},
+                    {"name", std::string(i % 3 ? "annoyed" : "love")}};
+        case 3:
+            return {{"type", std::string("cmd")},
+                    {"from", std::string("duoduo")},
+                    {"to", std::string("nuonuo")},
+                    {"cmd", std::string("walkTo")},
+                    {"x", i % 2 ? 1e300 : nan}};
+        default:
+            return {{"type", std::string("state")},
+                    {"from", std::string("xixi")},
+                    {"to", std::string("lanlan")},
+                    {"x", 1.0},
+                    {"y", 2.0}};
+    }
+}
+
+TEST(BusFlood, ThePetKeepsUpWithItsUserAndItsMemoryStaysFlat) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    QDir().mkpath(session.configHome() + "/mosswick");
+    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nwelcomeShown.v1=true\n");
+    ini.close();
+    QProcessEnvironment env;
+    env.insert("PETS_PRINT_READY", "1");
+    QProcess* pet = session.start(PETS_NUONUO_EXE, {}, env);
+    ASSERT_TRUE(waitFor([&] {
+        pet->waitForReadyRead(20);
+        return pet->readAll().contains("ready");
+    }));
+    QString window;
+    ASSERT_TRUE(waitFor([&] {
+        const auto windows = session.visibleWindowsOf(pet->processId());
+        if (windows.size() == 1) window = windows.front();
+        return !window.isEmpty();
+    }));
+
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "flood");
+    ASSERT_TRUE(bus.isConnected());
+    {
+        DBusBusTransport peer(bus);
+        const long before = residentKb(pet->processId());
+        const double cpuBefore = cpuSeconds(pet->processId());
+        QElapsedTimer clock;
+        clock.start();
+        int sent = 0;
+        while (clock.elapsed() < 3000) {  // 100 messages every 20 ms
+            for (int i = 0; i < 100; ++i)
+                peer.post(floodMessage(sent++));
+            QCoreApplication::processEvents();
+            waitFor([&] { return clock.elapsed() * kPerSecond / 1000 >= sent; }, 100ms);
+        }
+        std::printf("[ figure ] %d messages in %.1f s; the pet used %.2f s of CPU meanwhile\n",
+                    sent, static_cast<double>(clock.elapsed()) / 1000.0,
+                    cpuSeconds(pet->processId()) - cpuBefore);
+
+        // Still with its user: a drag in the middle of the flood moves the pet at once.
+        const Geometry start = session.geometry(window);
+        session.xdotool({"mousemove", QString::number(kPetX), QString::number(kBodyY)});
+        const QString display = session.environment().value("DISPLAY");
+        EXPECT_TRUE(waitFor([&] { return !inputRegionEmpty(display, window); }))
+            << "the pet never took the pointer";
+        session.xdotool({"mousedown", "1"});
+        for (int step = 1; step <= 5; ++step) {
+            for (int i = 0; i < 200; ++i)
+                peer.post(floodMessage(sent++));
+            session.xdotool(
+                {"mousemove", QString::number(kPetX - 20 * step), QString::number(kBodyY)});
+        }
+        session.xdotool({"mouseup", "1"});
+        EXPECT_TRUE(waitFor([&] { return session.geometry(window).x <= start.x - 80; }, 5s))
+            << "the pet did not follow the drag";
+
+        const long after = residentKb(pet->processId());
+        std::printf("[ figure ] resident memory %ld kB before, %ld kB after the flood\n", before,
+                    after);
+        EXPECT_LT(after - before, 20 * 1024) << "memory grew with the flood";
+    }
+    QDBusConnection::disconnectFromBus("flood");
+}
+
+}  // namespace
+}  // namespace pets::e2e
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
