@@ -138,7 +138,9 @@ TEST(BusFlood, ThePetKeepsUpWithItsUserAndItsMemoryStaysFlat) {
         const long after = residentKb(pet->processId());
         std::printf("[ figure ] resident memory %ld kB before, %ld kB after the flood\n", before,
                     after);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's quarantine keeps freed memory resident
         EXPECT_LT(after - before, 20 * 1024) << "memory grew with the flood";
+#endif
     }
     QDBusConnection::disconnectFromBus("flood");
 }
