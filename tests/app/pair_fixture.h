@@ -5,41 +5,18 @@
 
 #include <memory>
 
-#include "app/app_delegate.h"
 #include "character/builtin_chars.h"
+#include "tests/app/app_fixture.h"
 #include "tests/fakes/fake_bus.h"
-#include "tests/fakes/fake_clock.h"
-#include "tests/fakes/fake_desktop.h"
-#include "tests/fakes/fake_scheduler.h"
-#include "tests/fakes/fake_settings.h"
-#include "tests/fakes/fake_shell.h"
-#include "tests/fakes/fake_sound_out.h"
-#include "tests/unit/fake_random.h"
 
 namespace pets::testing {
 
 // One pet app, launched (the welcome already seen), on a 1440 × 900 screen.
-struct PairSide {
-    PairSide(Char c, const std::shared_ptr<FakeClock>& clock, std::shared_ptr<BusTransport> bus,
-             std::string bundleDir = {})
-        : scheduler(std::make_shared<FakeScheduler>([clock] { return clock->now(); })) {
+struct PairSide : AppFixture {
+    PairSide(Char c, const std::shared_ptr<FakeClock>& sharedClock,
+             std::shared_ptr<BusTransport> bus, std::string bundleDir = {})
+        : AppFixture(std::move(c), sharedClock, std::move(bus), std::move(bundleDir)) {
         settings->values["welcomeShown.v1"] = true;
-        AppPlatform p{clock,
-                      desktop,
-                      settings,
-                      sound,
-                      workspace,
-                      alerts,
-                      window,
-                      status,
-                      random,
-                      "/res",
-                      [](const Menu&) {},
-                      [] {},
-                      std::move(bus),
-                      scheduler,
-                      std::move(bundleDir)};
-        app = std::make_unique<AppDelegate>(std::move(c), std::move(p));
         app->applicationDidFinishLaunching();
     }
 
@@ -50,17 +27,6 @@ struct PairSide {
         sound->played.clear();
         return files;
     }
-
-    std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
-    std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
-    std::shared_ptr<FakeSoundOut> sound = std::make_shared<FakeSoundOut>();
-    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
-    std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
-    std::shared_ptr<FakeWindow> window = std::make_shared<FakeWindow>();
-    std::shared_ptr<FakeStatusItem> status = std::make_shared<FakeStatusItem>();
-    std::shared_ptr<FakeRandom> random = std::make_shared<FakeRandom>();
-    std::shared_ptr<FakeScheduler> scheduler;
-    std::unique_ptr<AppDelegate> app;
 };
 
 // Both apps, standing 600 points apart (a at 400, b at 1000, on the ground at y 80), after one
