@@ -254,9 +254,3 @@ TEST_F(PairApps, TheLauncherStartsBothOnceAndEndsSoonAfter) {
 
 }  // namespace
 }  // namespace pets::e2e
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
