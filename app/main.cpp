@@ -24,6 +24,7 @@
 #include "app/qt_settings_store.h"
 #include "app/qt_sound_out.h"
 #include "app/qt_workspace.h"
+#include "app/quit_on_signal.h"
 #include "app/trace_hooks.h"
 #include "app/tray_status_item.h"
 #include "app/x11_display.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules("qt.multimedia*=false");
 
     QApplication qtApp(argc, argv);
+    quitOnTerminationSignals();
     QApplication::setApplicationName(appId);
     QApplication::setDesktopFileName("com.mosswick." + appId);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -212,6 +212,17 @@ TEST_F(PairApps, QuittingOneSaysByeAndTheOtherShowsItAsNotRunning) {
     EXPECT_EQ(nuonuo.process->exitCode(), 0);
 }
 
+TEST_F(PairApps, ATerminationSignalStillSaysBye) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 15s));
+    nuonuo.process->terminate();  // SIGTERM, as when the session ends
+    ASSERT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); }));
+    EXPECT_TRUE(until([&] { return !duoduo.seesPartner(); }, 2s));
+    EXPECT_TRUE(until([&] { return nuonuo.process->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(nuonuo.process->exitCode(), 0);
+}
+
 TEST_F(PairApps, CallingAStoppedPartnerStartsItFromBesideTheOwnBundle) {
     TracedPet nuonuo(session, PETS_NUONUO_EXE);
     ASSERT_TRUE(until([&] { return !nuonuo.lastMenu().isEmpty(); }, 15s));
