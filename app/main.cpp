@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     };
     AppDelegate app(c, std::move(platform));
     delegate = &app;
-    app.pet.frontPixelHeight = [&store, &app] { return store.frontPixelHeight(app.c); };
+    attachArtwork(app.pet, store);
     window->attach(app.view);
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {

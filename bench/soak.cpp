@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
                          scheduler};
     AppDelegate app(theChar(), std::move(platform));
     ArtStore store(std::string(PETS_SOAK_RESOURCES));
-    app.pet.frontPixelHeight = [&] { return store.frontPixelHeight(app.c); };
+    attachArtwork(app.pet, store);
     app.applicationDidFinishLaunching();
     SimulatedUser user(app, *desktop, 7);
     SimulatedPartner partner(bus, app.c, 11);
