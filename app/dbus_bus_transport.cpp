@@ -53,12 +53,36 @@ BusMessage fromVariantMap(const QVariantMap& map) {
     return message;
 }
 
+void DBusBusListener::receive(const QDBusMessage& message) {
+    // A pair says a few things a second; a peer that floods the bus must not starve the frames.
+    if (!window_.isValid() || window_.elapsed() >= 1000) {
+        window_.restart();
+        inWindow_ = 0;
+    }
+    if (++inWindow_ > DBusBusTransport::kMaxPerSecond || message.signature() != "a{sv}") return;
+    const BusMessage taken =
+        fromVariantMap(qdbus_cast<QVariantMap>(message.arguments().constFirst()));
+    QMetaObject::invokeMethod(
+        target_, [deliver = deliver_, taken] { deliver(taken); }, Qt::QueuedConnection);
+}
+
 DBusBusTransport::DBusBusTransport(QDBusConnection connection)
-    : connection_(std::move(connection)) {
-    connection_.connect(QString(), kPath, kInterface, kMember, this, SLOT(receive(QDBusMessage)));
+    : connection_(std::move(connection)),
+      listener_(new DBusBusListener(this, [this](const BusMessage& m) {
+          if (receiver_) receiver_(m);
+      })) {
+    listener_->moveToThread(&thread_);
+    thread_.start();
+    connection_.connect(QString(), kPath, kInterface, kMember, listener_,
+                        SLOT(receive(QDBusMessage)));
 }
 
 DBusBusTransport::~DBusBusTransport() {
+    connection_.disconnect(QString(), kPath, kInterface, kMember, listener_,
+                           SLOT(receive(QDBusMessage)));
+    thread_.quit();
+    thread_.wait();
+    delete listener_;
     // The bus answers in order, so once it has answered, every earlier signal has left.
     connection_.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                     "org.freedesktop.DBus", "GetId"),
@@ -73,17 +97,6 @@ void DBusBusTransport::post(const BusMessage& message) {
 
 void DBusBusTransport::listen(Receiver receiver) {
     receiver_ = std::move(receiver);
-}
-
-void DBusBusTransport::receive(const QDBusMessage& message) {
-    // A pair says a few things a second; a peer that floods the bus must not starve the frames.
-    if (!window_.isValid() || window_.elapsed() >= 1000) {
-        window_.restart();
-        inWindow_ = 0;
-    }
-    if (++inWindow_ > kMaxPerSecond) return;
-    if (!receiver_ || message.signature() != "a{sv}") return;
-    receiver_(fromVariantMap(qdbus_cast<QVariantMap>(message.arguments().constFirst())));
 }
 
 }  // namespace pets

@@ -39,6 +39,9 @@ double cpuSeconds(qint64 pid) {
     return static_cast<double>(fields.value(13).toLong() + fields.value(14).toLong()) / 100.0;
 }
 
+// The flood's partner reports itself far to the left of the pet (x 100 to 300 against 970) and
+// asks for walks to places that are no numbers, so the pet never steps aside or walks off and
+// only the user moves it.
 BusMessage floodMessage(int i) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -47,7 +50,7 @@ BusMessage floodMessage(int i) {
             return {{"type", std::string("state")},
                     {"from", std::string("duoduo")},
                     {"to", std::string("nuonuo")},
-                    {"x", 200.0 + i % 800},
+                    {"x", 100.0 + i % 200},
                     {"y", 0.0},
                     {"sleep", false}};
         case 1:
@@ -66,7 +69,7 @@ BusMessage floodMessage(int i) {
                     {"from", std::string("duoduo")},
                     {"to", std::string("nuonuo")},
                     {"cmd", std::string("walkTo")},
-                    {"x", i % 2 ? 1e300 : nan}};
+                    {"x", i % 2 ? inf : nan}};
         default:
             return {{"type", std::string("state")},
                     {"from", std::string("xixi")},
