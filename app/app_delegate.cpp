@@ -102,7 +102,7 @@ void AppDelegate::tick() {
         pet.x = std::min(std::max(pet.x, frame.minX() + 40), frame.maxX() - 40);
         pet.y = std::min(std::max(pet.y, frame.minY()), frame.maxY() - 0.5 * H);
     }
-    p_.window->moveTo(pet.x - winW / 2, pet.y - groundInWin);
+    p_.window->moveTo(pet.x - kPetCx, pet.y - kGroundY);
 
     petting(m, dt);
     typingAndSleep();

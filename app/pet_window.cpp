@@ -16,7 +16,7 @@ namespace pets {
 
 namespace {
 
-const QSize kWinSize(static_cast<int>(winW), static_cast<int>(winH));
+const QSize kWinSize(kWinW, kWinH);
 
 // Horizontal runs of points whose pixel (sampled at each point's top-left device pixel) is at
 // least half opaque, one-point-high rectangles in window points.
@@ -119,7 +119,7 @@ void PetWindow::show() {
 
 void PetWindow::moveTo(double x, double y) {
     const QPoint target(static_cast<int>(std::lround(x)),
-                        static_cast<int>(std::lround(primaryBottomEdge() - (y + winH))));
+                        static_cast<int>(std::lround(primaryBottomEdge() - (y + kWinH))));
     if (target == position_) return;
     position_ = target;
     move(target);

@@ -16,7 +16,7 @@
 
 namespace pets {
 
-// Paints one whole frame of the pet into `target` (winW × winH points at the image's device
+// Paints one whole frame of the pet into `target` (kWinW × kWinH points at the image's device
 // pixel ratio, transparent where there is no pet). Runs on the frame worker thread.
 using FramePainter = std::function<void(QImage& target)>;
 

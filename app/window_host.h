@@ -1,12 +1,10 @@
 #pragma once
 // The pet window: borderless, transparent, above normal windows, on every workspace, never
-// focused, winW × winH points.
+// focused, kWinW × kWinH points (pet/window_geometry.h).
+
+#include "pet/window_geometry.h"
 
 namespace pets {
-
-inline constexpr double winW = 340;
-inline constexpr double winH = 380;
-inline constexpr double groundInWin = 22;  // the pet's ground line above the window's bottom
 
 class WindowHost {
   public:

@@ -4,15 +4,12 @@
 
 #include <QImage>
 
+#include "pet/window_geometry.h"
 #include "render/art_store.h"
 
 namespace pets {
 
 class Pet;
-
-// The pet window's size in points.
-inline constexpr double kWinW = 340;
-inline constexpr double kWinH = 380;
 
 // Renders one frame of `pet` (window-sized, transparent background) into `image` at
 // `devicePixelRatio` device pixels per point, at least 1 (as on every screen). `image` is

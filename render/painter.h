@@ -5,6 +5,7 @@
 // are the only memory between frames.
 
 #include "pet/motion.h"
+#include "pet/window_geometry.h"
 #include "render/art_store.h"
 #include "render/canvas.h"
 
@@ -14,14 +15,10 @@ class Pet;
 
 namespace pets::Painter {
 
-// The pet view's placement of the pet: its anchor line and ground line, view points.
-inline constexpr double kViewCx = 170;
-inline constexpr double kViewGroundY = 22;
-
 // Paints one frame of `pet` over an empty canvas, with the body's anchor line on `cx` and
 // its ground line on `groundY` (view points). Computes the pet's motion record once (which
 // also updates the pet's gain target). Leaves the canvas state as it found it.
-void draw(Canvas& g, Pet& pet, ArtStore& store, double cx = kViewCx, double groundY = kViewGroundY);
+void draw(Canvas& g, Pet& pet, ArtStore& store, double cx = kPetCx, double groundY = kGroundY);
 
 // The layers of one frame for the motion record `m` of this instant.
 void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double cx,

@@ -14,8 +14,8 @@ TEST(BedTest, ThePillowFadesInOverTwoThirdsOfTheBedAndItsSeamIsOnlyStroked) {
     for (const auto& [bed, opacity] :
          {std::pair{0.2, 0.3}, std::pair{0.6, 0.9}, std::pair{0.7, 1.0}}) {
         const QImage frame =
-            paintFrame([&](Canvas& g) { Painter::pillow(g, c, bed, kCx, kGround); });
-        const QColor middle = colorAt(frame, kCx - 30, kGround + 15);
+            paintFrame([&](Canvas& g) { Painter::pillow(g, c, bed, kPetCx, kGroundY); });
+        const QColor middle = colorAt(frame, kPetCx - 30, kGroundY + 15);
         EXPECT_NEAR(middle.alpha(), 255 * opacity, 2) << bed;
         EXPECT_TRUE(near(QColor(middle.rgb()), rgb(c.pillow), 3)) << bed;
     }
@@ -24,15 +24,15 @@ TEST(BedTest, ThePillowFadesInOverTwoThirdsOfTheBedAndItsSeamIsOnlyStroked) {
 TEST(KeyboardTest, TheKeyboardRisesIntoPlaceAsTypingFadesIn) {
     const Char c = plainChar();
     for (const auto& [typing, base] :
-         {std::pair{1.0, kGround - 2}, std::pair{0.1, kGround - 7.4}}) {
+         {std::pair{1.0, kGroundY - 2}, std::pair{0.1, kGroundY - 7.4}}) {
         Pet pet = makePet(c);
         pet.typingA = typing;
         ArtStore store(std::string("."));
         const QImage frame =
-            paintFrame([&](Canvas& g) { Painter::keyboard(g, store, c, pet, kCx, kGround); });
+            paintFrame([&](Canvas& g) { Painter::keyboard(g, store, c, pet, kPetCx, kGroundY); });
         const QRectF ink = inkBounds(frame, static_cast<int>(128 * typing));
         EXPECT_NEAR(ink.y(), base, 1) << typing;
-        EXPECT_NEAR(alphaAt(frame, kCx - 15, base + 1), 255 * typing, 2) << typing;  // the base
+        EXPECT_NEAR(alphaAt(frame, kPetCx - 15, base + 1), 255 * typing, 2) << typing;  // the base
     }
 }
 
@@ -45,9 +45,9 @@ TEST(KeyboardTest, AKeyCapTurnsToTheHeartColourPastAThirdOfAPress) {
         pet.pawPress = {press, 0.0};
         ArtStore store(std::string("."));
         const QImage frame =
-            paintFrame([&](Canvas& g) { Painter::keyboard(g, store, c, pet, kCx, kGround); });
+            paintFrame([&](Canvas& g) { Painter::keyboard(g, store, c, pet, kPetCx, kGroundY); });
         // Without two front legs the keys stand at ±0.15 h, 0.17 h wide.
-        EXPECT_TRUE(near(colorAt(frame, kCx - 15, kGround + 5), color, 3)) << press;
+        EXPECT_TRUE(near(colorAt(frame, kPetCx - 15, kGroundY + 5), color, 3)) << press;
     }
 }
 
@@ -60,12 +60,12 @@ TEST(KeyboardTest, PawsPressDownAndFollowTheBody) {
     m.dx = 10;
     ArtStore store(std::string("."));
     const QImage frame =
-        paintFrame([&](Canvas& g) { Painter::paws(g, store, c, pet, m, kCx, kGround); });
-    const QRectF pressed = inkBounds(only(frame, QRectF(0, 0, kCx + 10, kViewH)), 128);
-    const QRectF hovering = inkBounds(only(frame, QRectF(kCx + 10, 0, kViewW, kViewH)), 128);
+        paintFrame([&](Canvas& g) { Painter::paws(g, store, c, pet, m, kPetCx, kGroundY); });
+    const QRectF pressed = inkBounds(only(frame, QRectF(0, 0, kPetCx + 10, kWinH)), 128);
+    const QRectF hovering = inkBounds(only(frame, QRectF(kPetCx + 10, 0, kWinW, kWinH)), 128);
     // Pressed: 2.5 below the rest line 0.1 h up; idle: 0.035 h above it.
     EXPECT_NEAR(hovering.y() - pressed.y(), 2.5 + 3.5, 1);
-    EXPECT_NEAR(pressed.center().x(), kCx + 10 - 15, 1);
+    EXPECT_NEAR(pressed.center().x(), kPetCx + 10 - 15, 1);
 }
 
 }  // namespace

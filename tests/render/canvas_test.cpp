@@ -51,7 +51,7 @@ TEST(CanvasTest, TextStandsUprightOnTheBottomOfItsLineBox) {
     // Upright: the foot of the "L" is wider than its top.
     const auto widthAt = [&](double y) {
         int n = 0;
-        for (int x = 0; x < kViewW; ++x)
+        for (int x = 0; x < kWinW; ++x)
             n += alphaAt(frame, x, y) >= 128;
         return n;
     };
@@ -68,8 +68,8 @@ TEST(CanvasTest, EmojiKeepTheirColours) {
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.y(), 100);
     bool coloured = false;
-    for (int x = 0; x < kViewW && !coloured; ++x) {
-        for (int y = 0; y < kViewH && !coloured; ++y) {
+    for (int x = 0; x < kWinW && !coloured; ++x) {
+        for (int y = 0; y < kWinH && !coloured; ++y) {
             const QColor c = frame.pixelColor(x, y);
             coloured = c.alpha() > 200 && c.saturation() > 120;
         }

@@ -56,17 +56,17 @@ TEST(FrameTest, TurningSwitchesToTheSideViewAtHalfAndMirrorsItForPositiveTurns) 
         const QRectF ink = inkBounds(frame, 128);
         EXPECT_NEAR(ink.width(), c.width, 1) << c.turn;
         EXPECT_NEAR(ink.height(), c.height, 1) << c.turn;
-        EXPECT_NEAR(ink.center().x(), kCx, 1) << c.turn;
+        EXPECT_NEAR(ink.center().x(), kPetCx, 1) << c.turn;
         EXPECT_TRUE(near(colorAt(frame, ink.left() + 3, 100), c.left)) << c.turn;
     }
 }
 
 TEST(FrameTest, DrawingLeavesThePainterAsItFoundIt) {
     Views v;
-    QImage img(kViewW, kViewH, QImage::Format_ARGB32_Premultiplied);
+    QImage img(kWinW, kWinH, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    Canvas g(p, kViewH);
+    Canvas g(p, kWinH);
     const QTransform transform = p.worldTransform();
     const QPen pen = p.pen();
     const QBrush brush = p.brush();
@@ -101,7 +101,7 @@ TEST(FrameTest, ShadowNarrowsWithLiftDownToHalfItsWidth) {
         m.shadow = c.shadow;
         const QRectF ink = inkBounds(composeFrame(pet, m, store));
         EXPECT_NEAR(ink.width(), c.width, 1.5) << c.lift;
-        EXPECT_NEAR(ink.center().x(), kCx, 1);
+        EXPECT_NEAR(ink.center().x(), kPetCx, 1);
     }
     Motion none;
     none.shadow = 0;
@@ -149,7 +149,7 @@ TEST(FrameTest, BlanketShowsFromHalfTheBedAmount) {
     ArtDir dir;
     ArtStore store(dir.path());
     const Pet pet = makePet();
-    const QPointF blanketOnly(kCx + 40, kGround + 20);  // right of the pillow
+    const QPointF blanketOnly(kPetCx + 40, kGroundY + 20);  // right of the pillow
     for (const auto& [bed, alpha] :
          {std::pair{0.5, 0.0}, std::pair{0.6, 0.97 * 1.5 * 0.1 / 0.35}, std::pair{1.0, 0.97}}) {
         Motion m = noShadow();
@@ -182,12 +182,12 @@ TEST(FrameTest, LyingBodyTurnsOntoThePillowSide) {
     Motion m = noShadow();
     m.bed = 1;
     const QImage frame = paintFrame([&](Canvas& g) {
-        Painter::sprite(g, v.store, {v.pet.c.front, true, 1, false, 1}, v.pet.c, m, v.pet, kCx,
-                        kGround);
+        Painter::sprite(g, v.store, {v.pet.c.front, true, 1, false, 1}, v.pet.c, m, v.pet, kPetCx,
+                        kGroundY);
     });
     // Shifted right by h/2 and up by h × (0.5 bodyW + 0.02), turned 1.42 rad to the left.
     const double h = 100;
-    const QPointF origin(kCx + 0.5 * h, kGround + h * (0.5 * 0.85 + 0.02));
+    const QPointF origin(kPetCx + 0.5 * h, kGroundY + h * (0.5 * 0.85 + 0.02));
     const auto place = [&](double px, double py) {
         const double x = px - 50, y = 100 - py;
         return origin + QPointF(x * std::cos(1.42) - y * std::sin(1.42),
@@ -202,7 +202,7 @@ TEST(FrameTest, LyingBodyTurnsOntoThePillowSide) {
         EXPECT_TRUE(near(colorAt(frame, p.x(), p.y()), q.color)) << q.px << "," << q.py;
     }
     // The head lies left of the anchor; the blanket is drawn over the body.
-    EXPECT_LT(place(50, 0).x(), kCx);
+    EXPECT_LT(place(50, 0).x(), kPetCx);
     const QPointF belly = place(25, 75);
     const QColor covered = colorAt(composeFrame(v.pet, m, v.store), belly.x(), belly.y());
     EXPECT_TRUE(near(covered, QColor(184, 206, 245), 12)) << covered.name().toStdString();

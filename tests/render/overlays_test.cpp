@@ -50,7 +50,7 @@ TEST(OverlaysTest, HeartsAndMarksFadeWithTheirAmountAndTheIconDoesNot) {
     ArtStore store(std::string("."));
     const Char c = plainChar();
     const auto hearts = [&](double a) {
-        return paintFrame([&](Canvas& g) { Painter::hearts(g, c, 1.0, kCx, 150, a); });
+        return paintFrame([&](Canvas& g) { Painter::hearts(g, c, 1.0, kPetCx, 150, a); });
     };
     // At t = 1 the fourth heart floats alone about (191, 150) at opacity sin(0.15 π).
     for (double a : {1.0, 0.5})
@@ -59,7 +59,7 @@ TEST(OverlaysTest, HeartsAndMarksFadeWithTheirAmountAndTheIconDoesNot) {
     // A mark's opacity is its amount; it bounces by up to 5 × amount.
     const auto mark = [&](double t, double a) {
         return paintFrame([&](Canvas& g) {
-            Painter::mark(g, store, QStringLiteral("!"), Qt::red, t, kCx, 150, a);
+            Painter::mark(g, store, QStringLiteral("!"), Qt::red, t, kPetCx, 150, a);
         });
     };
     const double peak = std::numbers::pi / 18;  // |sin 9t| = 1
@@ -95,7 +95,7 @@ TEST(PoseEffectsTest, HeadphonesFadeInAndOut) {
     // The left ear cup's lower part, where only its fill is drawn.
     for (const Case& k : {Case{0, 0}, Case{0.45, 1}, Case{2.8, 0.5}, Case{2.995, 0}}) {
         const QImage frame = poseEffect(c, store, "music", k.pt, 3);
-        EXPECT_NEAR(alphaAt(frame, kCx - 34, kGround + 45), 255 * k.opacity, 3) << k.pt;
+        EXPECT_NEAR(alphaAt(frame, kPetCx - 34, kGroundY + 45), 255 * k.opacity, 3) << k.pt;
         EXPECT_EQ(blank(frame), k.opacity == 0) << k.pt;
     }
 }
@@ -110,11 +110,11 @@ TEST(PoseEffectsTest, LightningJoinsTheFirstTwoTipsAndSparksFromEach) {
     // Tips 30 points either side of the anchor, 50 points up.
     c.tipsPx = {{20, 50}, {80, 50}};
     const QImage bolt = poseEffect(c, store, "zap", 0.9, 1.8);
-    EXPECT_FALSE(blank(only(bolt, QRectF(kCx - 2, kGround + 40, 4, 20))));
+    EXPECT_FALSE(blank(only(bolt, QRectF(kPetCx - 2, kGroundY + 40, 4, 20))));
     c.tipsPx = {{20, 50}};
     const QImage sparks = poseEffect(c, store, "zap", 0.9, 1.8);
     const QRectF ink = inkBounds(sparks);
-    EXPECT_TRUE(QRectF(kCx - 30 - 26, kGround + 50 - 26, 52, 52).contains(ink)) << ink.x();
+    EXPECT_TRUE(QRectF(kPetCx - 30 - 26, kGroundY + 50 - 26, 52, 52).contains(ink)) << ink.x();
 }
 
 TEST(PoseEffectsTest, TheHaloIsDarkAtTheStartAndEndOfItsPose) {

@@ -8,7 +8,7 @@
 namespace pets::testing {
 namespace {
 
-constexpr double kMouth = kGround + 50;
+constexpr double kMouth = kGroundY + 50;
 
 QImage prop(const char* pose, double pt, const Motion& m = Motion{}, Mode mode = Mode::pose) {
     const Char c = plainChar();
@@ -16,7 +16,7 @@ QImage prop(const char* pose, double pt, const Motion& m = Motion{}, Mode mode =
     pet.startPose(pose, false);
     pet.mode = mode;
     pet.poseT = pt;
-    return paintFrame([&](Canvas& g) { Painter::props(g, c, pet, m, kCx, kGround); });
+    return paintFrame([&](Canvas& g) { Painter::props(g, c, pet, m, kPetCx, kGroundY); });
 }
 
 TEST(PropsTest, OnlyPosesWithAPropDrawOne) {
@@ -27,15 +27,15 @@ TEST(PropsTest, OnlyPosesWithAPropDrawOne) {
 }
 
 TEST(PropsTest, TheBiscuitFliesToTheMouthAndLosesBites) {
-    EXPECT_NEAR(inkBounds(prop("eat", 0)).center().x(), kCx + 70, 1);
+    EXPECT_NEAR(inkBounds(prop("eat", 0)).center().x(), kPetCx + 70, 1);
     const QRectF atMouth = inkBounds(prop("eat", 0.45));
-    EXPECT_NEAR(atMouth.center().x(), kCx, 1);
+    EXPECT_NEAR(atMouth.center().x(), kPetCx, 1);
     EXPECT_NEAR(atMouth.center().y(), kMouth - 2 + 1.5 * std::sin(1.35), 1);
     // Whole at 0.5 s (radius 11.1); one bite out of its right side at 1 s (radius 8.9).
     const double y = kMouth - 2;
-    EXPECT_GT(alphaAt(prop("eat", 0.5), kCx + 7, y + 1.5 * std::sin(1.5)), 200);
-    EXPECT_EQ(alphaAt(prop("eat", 1.0), kCx + 7, y + 1.5 * std::sin(3.0)), 0);
-    EXPECT_GT(alphaAt(prop("eat", 1.0), kCx - 5, y + 1.5 * std::sin(3.0)), 200);
+    EXPECT_GT(alphaAt(prop("eat", 0.5), kPetCx + 7, y + 1.5 * std::sin(1.5)), 200);
+    EXPECT_EQ(alphaAt(prop("eat", 1.0), kPetCx + 7, y + 1.5 * std::sin(3.0)), 0);
+    EXPECT_GT(alphaAt(prop("eat", 1.0), kPetCx - 5, y + 1.5 * std::sin(3.0)), 200);
     EXPECT_TRUE(blank(prop("eat", 2.7)));
 }
 
@@ -56,7 +56,7 @@ TEST(PropsTest, BubblesStartSmallAtTheMouthHalfASecondIn) {
     EXPECT_TRUE(blank(prop("bubble", 0.4)));
     const QRectF first = inkBounds(prop("bubble", 0.6));
     EXPECT_LE(first.width(), 7);  // 3.6 across with its outline
-    EXPECT_NEAR(first.center().x(), kCx + 6 + 5 * std::sin(0.26), 1);
+    EXPECT_NEAR(first.center().x(), kPetCx + 6 + 5 * std::sin(0.26), 1);
     EXPECT_NEAR(first.center().y(), kMouth, 1);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "pet/pet.h"
+#include "pet/window_geometry.h"
 #include "render/art_store.h"
 #include "render/canvas.h"
 #include "render/painter.h"
@@ -23,11 +24,6 @@
 #include "tests/unit/test_chars.h"
 
 namespace pets::testing {
-
-constexpr int kViewW = 340;
-constexpr int kViewH = 380;
-constexpr double kCx = 170;
-constexpr double kGround = 22;
 
 // A resource directory whose art/ the test fills.
 class ArtDir {
@@ -72,24 +68,24 @@ inline Pet makePet(Char c = plainChar()) {
 
 // A frame painted by `paint` on a fresh y-up canvas.
 inline QImage paintFrame(const std::function<void(Canvas&)>& paint) {
-    QImage img(kViewW, kViewH, QImage::Format_ARGB32_Premultiplied);
+    QImage img(kWinW, kWinH, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter painter(&img);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    Canvas g(painter, kViewH);
+    Canvas g(painter, kWinH);
     paint(g);
     return img;
 }
 
 // The frame's layers for motion `m`, the pet placed as the pet view places it.
 inline QImage composeFrame(const Pet& pet, const Motion& m, ArtStore& store) {
-    return paintFrame([&](Canvas& g) { Painter::compose(g, pet, m, store, kCx, kGround); });
+    return paintFrame([&](Canvas& g) { Painter::compose(g, pet, m, store, kPetCx, kGroundY); });
 }
 
 // The colour of the pixel containing view point (x, y), not premultiplied.
 inline QColor colorAt(const QImage& img, double x, double y) {
     return img.pixelColor(static_cast<int>(std::floor(x)),
-                          kViewH - 1 - static_cast<int>(std::floor(y)));
+                          kWinH - 1 - static_cast<int>(std::floor(y)));
 }
 
 inline int alphaAt(const QImage& img, double x, double y) {
@@ -147,7 +143,7 @@ inline QImage difference(const QImage& a, const QImage& b) {
 
 // The view point of pixel (x, y) of a 100 × 100 pixel front drawn 100 points tall at rest.
 inline QPointF spritePoint(double x, double y) {
-    return {kCx - 50 + x, kGround + 100 - y};
+    return {kPetCx - 50 + x, kGroundY + 100 - y};
 }
 
 inline QColor spriteColor(const QImage& frame, double x, double y) {
@@ -165,7 +161,7 @@ inline QImage frontBody(const Char& c, const QImage& front, const Motion& m,
     const Pet rest = makePet(c);
     const Pet& p = pet ? *pet : rest;
     return paintFrame([&](Canvas& g) {
-        Painter::sprite(g, store, {c.front, true, 1, false, 1}, c, m, p, kCx, kGround);
+        Painter::sprite(g, store, {c.front, true, 1, false, 1}, c, m, p, kPetCx, kGroundY);
     });
 }
 

@@ -68,13 +68,13 @@ TEST(SpriteTest, AWalkingLegRisesUpToAThresholdAndShortensBeyondIt) {
     // The cut starts 16 pixels above the leg: 56 rows. Up to 14.4 the leg only rises; the
     // rest of the lift shortens it.
     for (const Case& k :
-         {Case{10, kGround + 10, 40}, Case{30, kGround + 30, 40 * (56 - 15.6) / 56}}) {
+         {Case{10, kGroundY + 10, 40}, Case{30, kGroundY + 30, 40 * (56 - 15.6) / 56}}) {
         c.legLift = k.lift;
         Motion m;
         m.legAmt = 1;
         const QImage frame = frontBody(c, front, m);
         double low = 1e9, high = -1e9;
-        for (double y = 0; y < kViewH; ++y) {
+        for (double y = 0; y < kWinH; ++y) {
             const QColor px = colorAt(frame, spritePoint(32, 0).x(), y + 0.5);
             if (px.blue() > 200 && px.red() < 60) {
                 low = std::min(low, y);
@@ -102,7 +102,7 @@ TEST(SpriteTest, TheChinRestSwapsTheBaseAndCarriesThePawOnItsArm) {
         Motion m;
         m.chin = chin;
         return paintFrame([&](Canvas& g) {
-            Painter::sprite(g, store, {c.front, front, 1, false, 1}, c, m, pet, kCx, kGround);
+            Painter::sprite(g, store, {c.front, front, 1, false, 1}, c, m, pet, kPetCx, kGroundY);
         });
     };
     const QImage resting = draw(1, true);
