@@ -447,24 +447,36 @@ double modeLayer(Motion& m, const Pet& pet) {
     return 1;
 }
 
-}  // namespace
-
-Motion Pet::motion() {
+// The motion record of the pet's state and, in `g`, the swing gain that state asks for.
+Motion shape(const Pet& pet, double& g) {
     Motion m;
-    baseLayer(m, *this);
-    double g = modeLayer(m, *this);
-    if (mode == Mode::pose) {
+    baseLayer(m, pet);
+    g = modeLayer(m, pet);
+    if (pet.mode == Mode::pose) {
         const auto& curves = poseCurves();
-        const auto curve = curves.find(poseName);
+        const auto curve = curves.find(pet.poseName);
         if (curve != curves.end()) {
-            const PoseClock clock{t, poseT, poseDur, clamp(poseT / poseDur, 0, 1)};
-            curve->second(m, g, clock, *this);
+            const PoseClock clock{pet.t, pet.poseT, pet.poseDur,
+                                  clamp(pet.poseT / pet.poseDur, 0, 1)};
+            curve->second(m, g, clock, pet);
         }
     }
-    gainTarget = g;
-    if (!gainOn) gainS = g;
-    m.gain = gainS;
     return m;
+}
+
+}  // namespace
+
+Motion Pet::motion() const {
+    double g = 1;
+    Motion m = shape(*this, g);
+    m.gain = gainOn ? gainS : g;
+    return m;
+}
+
+double Pet::gainAsked() const {
+    double g = 1;
+    shape(*this, g);
+    return g;
 }
 
 }  // namespace pets

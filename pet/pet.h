@@ -1,7 +1,8 @@
 #pragma once
 // The one mutable pet: where it stands, what it is doing and for how long. The frame tick
 // writes the pointer-derived inputs, calls step() and clamps the position; the renderer
-// reads the fields and motion(). Everything else changes the pet through the commands.
+// only reads (the fields and motion()), so whether a frame is drawn never changes what the
+// pet does. Everything else changes the pet through the commands.
 // Main thread only; no locks.
 //
 // Units: positions are global points (origin at the primary screen's bottom-left, y up),
@@ -63,11 +64,11 @@ class Pet {
     std::optional<double> walkTarget;
     std::function<void()> onArrive;  // run once when a targeted walk arrives
     std::optional<Vec2> gazeOverride;
-    double gainS = 1;
-    bool gainOn = false;
+    double gainS = 1;     // the flaps' swing gain, eased towards gainTarget each step
+    bool gainOn = false;  // set by the first step
     Char c;
     bool chinNow = false;
-    double gainTarget = 1;
+    double gainTarget = 1;  // gainAsked() when the last step began
 
     // The front artwork's pixel height, when the artwork can be loaded; set by the app from
     // its artwork store. Unset or empty: the image counts as not loadable.
@@ -88,9 +89,11 @@ class Pet {
     void updateTurn(double dx, double dy, double dt);
     // dt: seconds, positive.
     void step(double dt);
-    // The animation record of this instant; also sets `gainTarget` (and `gainS` before the
-    // first step).
-    Motion motion();
+    // The animation record of this instant. Before the first step its gain is the one the
+    // state asks for; after it, the smoothed `gainS`.
+    Motion motion() const;
+    // The swing gain the current mode and pose ask for; `gainS` eases towards it.
+    double gainAsked() const;
 
     // Position of the butterfly prop at pose time s, in the prop's own units.
     static Vec2 butterfly(double s);

@@ -40,10 +40,15 @@ void Pet::updateTurn(double dx, double dy, double /*dt*/) {
 }
 
 void Pet::step(double dt) {
+    // The swing eases towards the gain of the state the step starts from (the one last
+    // shown); before the first step there is nothing to ease from.
+    gainTarget = gainAsked();
+    if (!gainOn) gainS = gainTarget;
+    gainOn = true;
+
     const Mode m0 = mode;
     t += dt;
     approach(bed, m0 == Mode::sleep ? 1 : 0, 2.4, dt);
-    gainOn = true;
 
     const bool typing = m0 == Mode::idle && t - lastKeyT < 2.5;
     approach(typingA, typing ? 1 : 0, 6, dt);

@@ -17,7 +17,7 @@ int devicePixels(double points, double ratio) {
 
 }  // namespace
 
-void renderFrame(QImage& image, Pet& pet, ArtStore& store, double devicePixelRatio) {
+void renderFrame(QImage& image, const Pet& pet, ArtStore& store, double devicePixelRatio) {
     const QSize size(devicePixels(kWinW, devicePixelRatio), devicePixels(kWinH, devicePixelRatio));
     if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied)
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);

@@ -21,6 +21,6 @@ class Pet;
 // inline there, and from any other thread (the GUI thread or a plain std::thread alike)
 // hands them to that pool and waits, which made frames 1.5 to 2.2 times slower in
 // bench/render_bench.cpp.
-void renderFrame(QImage& image, Pet& pet, ArtStore& store, double devicePixelRatio);
+void renderFrame(QImage& image, const Pet& pet, ArtStore& store, double devicePixelRatio);
 
 }  // namespace pets

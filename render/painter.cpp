@@ -51,7 +51,7 @@ void poseEffects(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, do
 
 }  // namespace
 
-void draw(Canvas& g, Pet& pet, ArtStore& store, double cx, double groundY) {
+void draw(Canvas& g, const Pet& pet, ArtStore& store, double cx, double groundY) {
     const Motion m = pet.motion();
     compose(g, pet, m, store, cx, groundY);
 }

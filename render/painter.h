@@ -16,9 +16,10 @@ class Pet;
 namespace pets::Painter {
 
 // Paints one frame of `pet` over an empty canvas, with the body's anchor line on `cx` and
-// its ground line on `groundY` (view points). Computes the pet's motion record once (which
-// also updates the pet's gain target). Leaves the canvas state as it found it.
-void draw(Canvas& g, Pet& pet, ArtStore& store, double cx = kPetCx, double groundY = kGroundY);
+// its ground line on `groundY` (view points). Computes the pet's motion record once; only
+// reads the pet. Leaves the canvas state as it found it.
+void draw(Canvas& g, const Pet& pet, ArtStore& store, double cx = kPetCx,
+          double groundY = kGroundY);
 
 // The layers of one frame for the motion record `m` of this instant.
 void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double cx,

@@ -256,22 +256,41 @@ TEST(Motion, GainIsSetAtOnceBeforeTheFirstStepAndEasedAfter) {
     PetFixture fresh;
     inPose(fresh.pet, "zap", 0.1);
     EXPECT_EQ(fresh.pet.motion().gain, 4.5);
+    fresh.pet.step(kFrame);
+    EXPECT_EQ(fresh.pet.motion().gain, 4.5);
 
     PetFixture f;
     f.pet.step(kFrame);
-    f.pet.motion();
     f.pet.startPose("zap", false);
     EXPECT_EQ(f.pet.motion().gain, 1);
-    EXPECT_EQ(f.pet.gainTarget, 4.5);
+    EXPECT_EQ(f.pet.gainAsked(), 4.5);
     double previous = 1;
     for (int i = 0; i < 30; ++i) {
         f.pet.step(kFrame);
+        EXPECT_EQ(f.pet.gainTarget, 4.5);
         const double gain = f.pet.motion().gain;
         EXPECT_GT(gain, previous);
         previous = gain;
     }
     EXPECT_GT(previous, 4.0);
     EXPECT_LT(previous, 4.5);
+}
+
+// Frames may be skipped: the pet must behave the same whether or not anyone looks at it.
+TEST(Motion, TheSwingEasesWhetherOrNotFramesAreDrawn) {
+    PetFixture drawn;
+    PetFixture unseen;
+    for (Pet* pet : {&drawn.pet, &unseen.pet}) {
+        pet->step(kFrame);
+        pet->startPose("flutter", false);
+    }
+    for (int i = 0; i < 40; ++i) {
+        drawn.pet.step(kFrame);
+        drawn.pet.motion();
+        unseen.pet.step(kFrame);
+    }
+    EXPECT_GT(unseen.pet.motion().gain, 4.0);
+    EXPECT_EQ(unseen.pet.motion().gain, drawn.pet.motion().gain);
 }
 
 TEST(Helpers, EaseClampsAndTreatsNaNAsZero) {
