@@ -8,13 +8,13 @@
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <random>
 
 #include "app/app_delegate.h"
 #include "app/dbus_bus_transport.h"
+#include "app/frame_timer.h"
 #include "app/pet_window.h"
 #include "app/qt_alerts.h"
 #include "app/qt_clock.h"
@@ -140,12 +140,10 @@ int main(int argc, char** argv) {
     app.applicationDidFinishLaunching();
 
     // Frames hold while a menu or a modal message is open.
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [&app] {
+    FrameTimer timer([&app] {
         if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
         app.tick();
     });
-    timer.start(1000 / 60);
+    timer.start();
     return QApplication::exec();
 }
