@@ -35,6 +35,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     view.onMenu = [this] { p_.popUpMenu(buildMenu()); };
     view.onClick = [this] { onClick(); };
     view.onDouble = [this] { onDouble(); };
+    p_.window->setInputBox(inputBox());
     p_.window->show();
     rebuildStatusMenu();
 }
@@ -115,7 +116,6 @@ void AppDelegate::tick() {
     }
     if (link) partnerTick();
 
-    clickThrough(m);
     p_.window->requestRedraw();
 }
 
@@ -173,11 +173,13 @@ void AppDelegate::oncePerSecond(double a, double idle) {
     }
 }
 
-void AppDelegate::clickThrough(Vec2 m) {
+// The box around the pet's body that takes clicks, in window points: a character height
+// wide about the ground point, from 6 points below the ground line to 1.05 heights (and
+// the hover) above it. The ground point never moves inside the window, so neither does it.
+ScreenRect AppDelegate::inputBox() const {
     const double H = c.heightPt;
-    const bool over =
-        std::abs(m.x - pet.x) < 0.5 * H && m.y > pet.y - 6 && m.y < pet.y + 1.05 * H + c.hover;
-    p_.window->setClickThrough(!over && pet.mode != Mode::drag);
+    const double bottom = kGroundY - 6;
+    return ScreenRect::of(kPetCx - 0.5 * H, bottom, H, kGroundY + 1.05 * H + c.hover - bottom);
 }
 
 void AppDelegate::onClick() {

@@ -126,7 +126,7 @@ class AppDelegate {
     void petting(Vec2 m, double dt);
     void typingAndSleep();
     void oncePerSecond(double a, double idle);
-    void clickThrough(Vec2 m);
+    ScreenRect inputBox() const;
     void rebuildStatusMenu();
     void connectPartner();
     void partnerTick();

@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
                    ".lock");
     if (bus.isConnected() ? !bus.registerService("com.mosswick." + appId) : !lock.tryLock(0))
         return 0;
+    if (!x11::active()) {
+        std::fprintf(stderr,
+                     "%s: on the \"%s\" platform the pet cannot choose its place on the screen "
+                     "or stay above other windows; start it with QT_QPA_PLATFORM=xcb for that.\n",
+                     qPrintable(appId), qPrintable(QGuiApplication::platformName()));
+    }
 
     const QString resources = resourceDirectory();
     auto desktop = std::make_shared<QtDesktop>();

@@ -113,7 +113,8 @@ PetWindow::PetWindow(FramePainter painter)
 
 void PetWindow::show() {
     x11::prepareWindow(winId());
-    compositor_ = x11::hasCompositor();
+    compositor_ = !x11::active() || x11::hasCompositor();
+    applyInputBox();
     QWidget::show();
 }
 
@@ -125,10 +126,30 @@ void PetWindow::moveTo(double x, double y) {
     move(target);
 }
 
-void PetWindow::setClickThrough(bool through) {
-    if (clickThrough_ == static_cast<int>(through)) return;
-    clickThrough_ = through;
-    x11::setInputPassThrough(winId(), through);
+void PetWindow::setInputBox(const ScreenRect& box) {
+    if (!inputBox_.null && box.x == inputBox_.x && box.y == inputBox_.y && box.w == inputBox_.w &&
+        box.h == inputBox_.h) {
+        return;
+    }
+    inputBox_ = box;
+    inputBoxRatio_ = 0;
+    if (testAttribute(Qt::WA_WState_Created)) applyInputBox();
+}
+
+// On X11 the box is the window's input shape, in device pixels, and leaves the visible
+// shape (the silhouette without a compositor) alone; the server takes clicks only where both
+// allow. Elsewhere Qt's window mask is the input region (Wayland's own windows).
+void PetWindow::applyInputBox() {
+    const qreal ratio = devicePixelRatioF();
+    if (inputBox_.null || ratio == inputBoxRatio_) return;
+    inputBoxRatio_ = ratio;
+    const QRectF points(inputBox_.x, kWinH - inputBox_.maxY(), inputBox_.w, inputBox_.h);
+    if (x11::active()) {
+        x11::setInputRegion(winId(), QRectF(points.topLeft() * ratio, points.size() * ratio)
+                                         .toAlignedRect());
+    } else {
+        setMask(QRegion(points.toAlignedRect()));
+    }
 }
 
 void PetWindow::requestRedraw() {
@@ -137,6 +158,7 @@ void PetWindow::requestRedraw() {
     if (frame.devicePixelRatio() != ratio) {
         frame = QImage(kWinSize * ratio, QImage::Format_ARGB32_Premultiplied);
         frame.setDevicePixelRatio(ratio);
+        applyInputBox();
     }
     worker_.run([&] { painter_(frame); });
     followCompositor();
@@ -145,8 +167,9 @@ void PetWindow::requestRedraw() {
 }
 
 // A compositing manager may start or stop while the pet runs: look about once a second.
+// (Other platforms always composite.)
 void PetWindow::followCompositor() {
-    if (++framesSinceCompositorCheck_ < 60) return;
+    if (!x11::active() || ++framesSinceCompositorCheck_ < 60) return;
     framesSinceCompositorCheck_ = 0;
     const bool now = x11::hasCompositor();
     if (now == compositor_) return;

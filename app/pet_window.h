@@ -1,7 +1,7 @@
 #pragma once
 // The pet's window and its one view. The window is borderless, transparent, above normal
 // windows, on every workspace, out of the taskbar and never focused; clicks fall through it
-// except where the controller says. The view shows the last rendered frame and turns Qt's
+// everywhere but over the input box the controller gives. The view shows the last rendered frame and turns Qt's
 // mouse events into the pet's gestures (at the events' own global positions, so a busy
 // frame never shifts where a press happened).
 
@@ -51,7 +51,7 @@ class PetWindow final : public QWidget, public WindowHost {
 
     void show() override;
     void moveTo(double x, double y) override;
-    void setClickThrough(bool through) override;
+    void setInputBox(const ScreenRect& box) override;
     void requestRedraw() override;
 
     // Runs `done` once, after the first frame was painted.
@@ -60,11 +60,13 @@ class PetWindow final : public QWidget, public WindowHost {
   private:
     void followCompositor();
     void updateSilhouette();
+    void applyInputBox();
 
     PetView* view_;
     FramePainter painter_;
     FrameWorker worker_;
-    int clickThrough_ = -1;  // -1: not set yet
+    ScreenRect inputBox_;      // window points, y up; null: not set yet
+    qreal inputBoxRatio_ = 0;  // the device pixel ratio it was last sent at; 0: not sent
     QPoint position_{-1, -1};
     bool compositor_ = true;
     int framesSinceCompositorCheck_ = 0;

@@ -2,6 +2,7 @@
 // The pet window: borderless, transparent, above normal windows, on every workspace, never
 // focused, kWinW × kWinH points (pet/window_geometry.h).
 
+#include "app/geometry.h"
 #include "pet/window_geometry.h"
 
 namespace pets {
@@ -13,8 +14,11 @@ class WindowHost {
     virtual void show() = 0;
     // Moves the window's bottom-left corner to (x, y), global points, y up; never constrained.
     virtual void moveTo(double x, double y) = 0;
-    // True: pointer events fall through to what lies below. Cheap when unchanged.
-    virtual void setClickThrough(bool through) = 0;
+    // Clicks reach the window only inside `box` (window points, y up from the window's
+    // bottom-left) and fall through to what lies below everywhere else, wherever the pointer
+    // was last seen. A press inside keeps the pointer's events for the window until the
+    // release, wherever the pointer goes (so a drag never loses the pet). Cheap when unchanged.
+    virtual void setInputBox(const ScreenRect& box) = 0;
     // Asks for one repaint.
     virtual void requestRedraw() = 0;
 };

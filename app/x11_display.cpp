@@ -1,65 +1,78 @@
 #include "app/x11_display.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace pets::x11 {
 
 namespace {
 
-// The process's own connection for these few calls; opened on first use, kept for the
-// life of the process.
-Display* display() {
-    static Display* const connection = XOpenDisplay(nullptr);
-    return connection;
+xcb_connection_t* connection() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
-Atom atom(const char* name) {
-    return XInternAtom(display(), name, False);
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 }  // namespace
 
 bool canConnect() {
-    Display* probe = XOpenDisplay(nullptr);
-    if (!probe) return false;
-    XCloseDisplay(probe);
-    return true;
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    const bool connected = xcb_connection_has_error(probe) == 0;
+    xcb_disconnect(probe);
+    return connected;
+}
+
+bool active() {
+    return connection() != nullptr;
 }
 
 void prepareWindow(std::uintptr_t window) {
-    Display* d = display();
-    if (!d) return;
-    const Window w = static_cast<Window>(window);
-    const unsigned long allDesktops = 0xFFFFFFFF;
-    XChangeProperty(d, w, atom("_NET_WM_DESKTOP"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&allDesktops), 1);
-    const Atom states[] = {atom("_NET_WM_STATE_STICKY"), atom("_NET_WM_STATE_SKIP_TASKBAR"),
-                           atom("_NET_WM_STATE_SKIP_PAGER"), atom("_NET_WM_STATE_ABOVE")};
-    XChangeProperty(d, w, atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeAppend,
-                    reinterpret_cast<const unsigned char*>(states), 4);
-    XFlush(d);
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const auto w = static_cast<xcb_window_t>(window);
+    const std::uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_DESKTOP"),
+                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        4, states);
+    xcb_flush(c);
 }
 
-void setInputPassThrough(std::uintptr_t window, bool through) {
-    Display* d = display();
-    if (!d) return;
-    const Window w = static_cast<Window>(window);
-    if (through) {
-        XShapeCombineRectangles(d, w, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
-    } else {
-        XShapeCombineMask(d, w, ShapeInput, 0, 0, None, ShapeSet);
-    }
-    XFlush(d);
+void setInputRegion(std::uintptr_t window, const QRect& rect) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const xcb_rectangle_t r{static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+                            static_cast<std::uint16_t>(rect.width()),
+                            static_cast<std::uint16_t>(rect.height())};
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(window), 0, 0, 1, &r);
+    xcb_flush(c);
 }
 
 bool hasCompositor() {
-    Display* d = display();
-    if (!d) return false;
-    return XGetSelectionOwner(d, atom("_NET_WM_CM_S0")) != None;
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    static const xcb_atom_t manager = atom(c, "_NET_WM_CM_S0");
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, manager), nullptr),
+        &std::free);
+    return reply && reply->owner != XCB_WINDOW_NONE;
 }
 
 }  // namespace pets::x11

@@ -1,19 +1,26 @@
 #pragma once
-// X11 calls the shell needs, kept away from Qt's headers (Xlib's macros clash with Qt's).
-// Window ids are X11 window ids (Qt's WId on the xcb platform).
+// The X11 calls the pet window needs, made on Qt's own X connection. Window ids are X11
+// window ids (Qt's WId on the xcb platform). Every call but canConnect() needs the
+// application object; where Qt does not run on X11 they do nothing and answer "no".
 
+#include <QRect>
 #include <cstdint>
 
 namespace pets::x11 {
 
-// Whether an X server can be reached at $DISPLAY.
+// Whether an X server can be reached at $DISPLAY; for use before the application exists.
 bool canConnect();
 
-// Before the window is first mapped: on every workspace, out of taskbars and pagers.
+// Whether Qt runs on X11 (the xcb platform, also XWayland under a Wayland session).
+bool active();
+
+// Before the window is first mapped: on every workspace, above others, out of taskbars and
+// pagers.
 void prepareWindow(std::uintptr_t window);
 
-// Pass-through (an empty input region: clicks reach the windows below) or the default region.
-void setInputPassThrough(std::uintptr_t window, bool through);
+// Clicks reach the window only inside `rect` (device pixels from the window's top-left); the
+// window's visible shape is left alone.
+void setInputRegion(std::uintptr_t window, const QRect& rect);
 
 // Whether a compositing manager runs on the default screen (transparency works).
 bool hasCompositor();

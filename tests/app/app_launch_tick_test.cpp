@@ -204,23 +204,38 @@ TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
     EXPECT_EQ(pet.mode, Mode::pose);
 }
 
-TEST(AppTick, ClicksReachThePetOnlyOverItsBodyOrWhileDragging) {
+TEST(AppLaunch, ClicksReachTheWindowOnlyOverThePetsBodyWhereverThePointerIs) {
+    AppFixture f(nuonuoChar());  // 170 points tall, hovering 14 points
+    f.app->applicationDidFinishLaunching();
+    const ScreenRect box = f.window->boxWhenShown;
+    ASSERT_FALSE(box.null) << "the window was shown before it had an input box";
+    const auto takes = [&box](double dx, double dy) {  // from the ground point, window points
+        const double x = kPetCx + dx;
+        const double y = kGroundY + dy;
+        return x > box.minX() && x < box.maxX() && y > box.minY() && y < box.maxY();
+    };
     struct Case {
         double dx;
         double dy;
-        bool dragging;
-        bool through;
+        bool pet;
     };
-    for (const Case& tc : {Case{0, 80, false, false}, Case{0.6 * 170, 80, false, true},
-                           Case{0.6 * 170, 80, true, false}, Case{0, -10, false, true},
-                           Case{0, 1.05 * 170 + 14 - 1, false, false}}) {
-        AppFixture f(nuonuoChar());
-        f.app->pet.x = 700;
-        f.app->pet.y = 100;
-        if (tc.dragging) f.app->pet.mode = Mode::drag;
-        f.desktop->pointerAt = {700 + tc.dx, 100 + tc.dy};
-        f.run(1.0 / 60);
-        EXPECT_EQ(f.window->clickThrough, tc.through) << tc.dx << "," << tc.dy;
+    for (const Case& tc : {Case{0, 80, true}, Case{0.6 * 170, 80, false},
+                           Case{0.49 * 170, 80, true}, Case{-0.49 * 170, 80, true},
+                           Case{0, -10, false}, Case{0, -5, true},
+                           Case{0, 1.05 * 170 + 14 - 1, true}, Case{0, 1.05 * 170 + 14 + 1, false}}) {
+        EXPECT_EQ(takes(tc.dx, tc.dy), tc.pet) << tc.dx << "," << tc.dy;
+    }
+    // Neither the pointer nor a drag changes it.
+    for (const Vec2 pointer : {Vec2{0, 0}, Vec2{f.app->pet.x, f.app->pet.y + 80}}) {
+        f.desktop->pointerAt = pointer;
+        f.run(0.1);
+        f.app->pet.mode = Mode::drag;
+        f.run(0.1);
+        f.app->pet.setIdle();
+        EXPECT_EQ(f.window->inputBox.x, box.x);
+        EXPECT_EQ(f.window->inputBox.y, box.y);
+        EXPECT_EQ(f.window->inputBox.w, box.w);
+        EXPECT_EQ(f.window->inputBox.h, box.h);
     }
 }
 

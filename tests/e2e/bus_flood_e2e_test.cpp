@@ -125,8 +125,8 @@ TEST(BusFlood, ThePetKeepsUpWithItsUserAndItsMemoryStaysFlat) {
         const Geometry start = session.geometry(window);
         session.xdotool({"mousemove", QString::number(kPetX), QString::number(kBodyY)});
         const QString display = session.environment().value("DISPLAY");
-        EXPECT_TRUE(waitFor([&] { return !inputRegionEmpty(display, window); }))
-            << "the pet never took the pointer";
+        EXPECT_TRUE(takesClicksAt(display, window, {kPetX - start.x, kBodyY - start.y}))
+            << "the pet does not take clicks over its body";
         session.xdotool({"mousedown", "1"});
         for (int step = 1; step <= 5; ++step) {
             for (int i = 0; i < 200; ++i)

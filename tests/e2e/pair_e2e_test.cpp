@@ -122,11 +122,14 @@ class PairApps : public ::testing::Test {
         detached.push_back(pid.value());
         return pid.value();
     }
-    // Waits until the pointer over (x, y) makes `pet`'s window take the clicks.
+    // Moves the pointer over (x, y); true when `pet`'s window takes the clicks there.
     bool pointAtPet(TracedPet& pet, int x, int y) {
         session.xdotool({"mousemove", QString::number(x), QString::number(y)});
         const QString display = session.environment().value("DISPLAY");
-        return waitFor([&] { return !inputRegionEmpty(display, pet.window()); });
+        return waitFor([&] {
+            const Geometry at = session.geometry(pet.window());
+            return takesClicksAt(display, pet.window(), {x - at.x, y - at.y});
+        });
     }
     // Opens `pet`'s context menu and types `keys` into it.
     bool useMenu(TracedPet& pet, int x, const QStringList& keys) {

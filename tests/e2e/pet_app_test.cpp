@@ -39,11 +39,13 @@ struct RunningPet {
         const auto windows = x.visibleWindowsOf(process->processId());
         return windows.size() == 1 ? windows.front() : QString();
     }
-    // Moves the pointer and waits until the window's click-through follows it.
+    // Moves the pointer to (px, py); true when the window takes clicks there exactly when
+    // the point is over the pet.
     bool pointTo(int px, int py, bool overPet) {
         x.xdotool({"mousemove", QString::number(px), QString::number(py)});
-        const QString display = x.environment().value("DISPLAY");
-        return waitFor([&] { return inputRegionEmpty(display, window()) != overPet; });
+        const Geometry at = x.geometry(window());
+        return takesClicksAt(x.environment().value("DISPLAY"), window(),
+                             {px - at.x, py - at.y}) == overPet;
     }
     void dismissWelcomeIfShown() {
         if (!QFile::exists(x.configHome() + "/mosswick/nuonuopet.ini") &&
@@ -119,16 +121,18 @@ TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
     }));
     session.xdotool({"windowraise", pet.window()});
 
-    // 140 points beside the pet clicks fall through; over its body the pet takes them.
+    // 140 points beside the pet clicks fall through; over its body the pet takes them, also
+    // a click in the same instant the pointer arrives there.
     ASSERT_TRUE(pet.pointTo(kPetX - 140, kBodyY, false));
     session.xdotool({"click", "1"});
     EXPECT_TRUE(waitFor([&] { return countPresses() == 1; }));
+    session.xdotool({"mousemove", QString::number(kPetX), QString::number(kBodyY), "click", "1"});
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"click", "1"});
     ASSERT_TRUE(pet.pointTo(kPetX - 140, kBodyY, false));
     session.xdotool({"click", "1"});
     EXPECT_TRUE(waitFor([&] { return countPresses() >= 2; }));
-    EXPECT_EQ(countPresses(), 2) << "the click on the pet's body fell through";
+    EXPECT_EQ(countPresses(), 2) << "a click on the pet's body fell through";
 }
 
 TEST_F(PetApp, DraggingMovesThePetAndTheDropLeavesItThere) {

@@ -5,15 +5,21 @@
 
 namespace pets::e2e {
 
-bool inputRegionEmpty(const QString& display, const QString& window) {
+bool takesClicksAt(const QString& display, const QString& window, QPoint at) {
     Display* d = XOpenDisplay(display.toLocal8Bit().constData());
     if (!d) return false;
     int count = 0;
     int ordering = 0;
     XRectangle* rects = XShapeGetRectangles(d, window.toULong(), ShapeInput, &count, &ordering);
+    bool inside = false;
+    for (int i = 0; i < count; ++i) {
+        const XRectangle& r = rects[i];
+        inside = inside || (at.x() >= r.x && at.x() < r.x + r.width && at.y() >= r.y &&
+                            at.y() < r.y + r.height);
+    }
     if (rects) XFree(rects);
     XCloseDisplay(d);
-    return count == 0;
+    return inside;
 }
 
 }  // namespace pets::e2e

@@ -17,15 +17,19 @@ namespace pets::testing {
 
 class FakeWindow final : public WindowHost {
   public:
-    void show() override { ++shows; }
+    void show() override {
+        ++shows;
+        boxWhenShown = inputBox;
+    }
     void moveTo(double x, double y) override { origin = {x, y}; }
-    void setClickThrough(bool through) override { clickThrough = through; }
+    void setInputBox(const ScreenRect& box) override { inputBox = box; }
     void requestRedraw() override { ++redraws; }
 
     int shows = 0;
     int redraws = 0;
     Vec2 origin{0, 0};
-    bool clickThrough = false;
+    ScreenRect inputBox;      // null until set
+    ScreenRect boxWhenShown;  // the input box when show() was called
 };
 
 class FakeStatusItem final : public StatusItem {
