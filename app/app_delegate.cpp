@@ -8,14 +8,6 @@
 
 namespace pets {
 
-namespace {
-
-double clampUnit(double v) {
-    return std::max(-1.0, std::min(v, 1.0));
-}
-
-}  // namespace
-
 AppDelegate::AppDelegate(Char character, AppPlatform platform)
     : c(std::move(character)),
       pet(c, platform.random),
@@ -86,15 +78,7 @@ void AppDelegate::tick() {
     const Vec2 m = p_.desktop->pointer();
     const double dx = m.x - pet.x;
     const double dy = m.y - (pet.y + 0.62 * H);
-    Vec2 g{clampUnit(1.15 * std::tanh(dx / 170)), clampUnit(1.15 * std::tanh(dy / 170))};
-    if (pet.gazeOverride) {
-        g = *pet.gazeOverride;
-    } else if (pet.typingA > 0.3 && pet.mode == Mode::idle) {
-        g = {0, 0};
-    }
-    const double k = 1 - std::exp(-10 * dt);
-    pet.gazeX += (g.x - pet.gazeX) * k;
-    pet.gazeY += (g.y - pet.gazeY) * k;
+    pet.lookTowards(Pet::gazeTowards(dx, dy), dt);
     if (pet.mode == Mode::idle) pet.updateTurn(dx, dy, dt);
 
     pet.step(dt);

@@ -87,6 +87,11 @@ class Pet {
     void keystroke();
     // Pointer offset from the pet in points; the third argument is not used.
     void updateTurn(double dx, double dy, double dt);
+    // Where the eyes look for a pointer `dx`, `dy` points from the pet's eyes: each -1 … 1.
+    static Vec2 gazeTowards(double dx, double dy);
+    // Eases the eyes towards `target` over `dt` seconds, as every frame does before step();
+    // the pose's own gaze comes first, then straight ahead while the pet types at rest.
+    void lookTowards(Vec2 target, double dt);
     // dt: seconds, positive.
     void step(double dt);
     // The animation record of this instant. Before the first step its gain is the one the

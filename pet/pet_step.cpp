@@ -39,6 +39,20 @@ void Pet::updateTurn(double dx, double dy, double /*dt*/) {
     }
 }
 
+Vec2 Pet::gazeTowards(double dx, double dy) {
+    return {clamp(1.15 * std::tanh(dx / 170), -1, 1), clamp(1.15 * std::tanh(dy / 170), -1, 1)};
+}
+
+void Pet::lookTowards(Vec2 target, double dt) {
+    if (gazeOverride) {
+        target = *gazeOverride;
+    } else if (typingA > 0.3 && mode == Mode::idle) {
+        target = {0, 0};
+    }
+    approach(gazeX, target.x, 10, dt);
+    approach(gazeY, target.y, 10, dt);
+}
+
 void Pet::step(double dt) {
     // The swing eases towards the gain of the state the step starts from (the one last
     // shown); before the first step there is nothing to ease from.

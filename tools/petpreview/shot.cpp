@@ -30,10 +30,11 @@ void begin(Pet& pet, const Shot& shot) {
     }
 }
 
-void look(Pet& pet, const Shot& shot) {
-    const Vec2 gaze = pet.gazeOverride.value_or(shot.gaze);
-    pet.gazeX = gaze.x;
-    pet.gazeY = gaze.y;
+// One frame as the app plays it: the eyes ease towards the gaze, then the pet steps.
+void appFrame(Pet& pet, const Shot& shot) {
+    pet.lookTowards(shot.gaze, kFrame);
+    pet.step(kFrame);
+    if (shot.turn) pet.turn = pet.turnTarget = *shot.turn;
 }
 
 }  // namespace
@@ -71,12 +72,9 @@ void stage(Pet& pet, const Shot& shot) {
     for (int i = 0; i < steps; ++i) {
         if (shot.activity == Activity::typing && i % 8 == 0) pet.keystroke();
         if (shot.activity == Activity::drag) pet.vx = shot.dragSpeed;
-        look(pet, shot);
-        pet.step(kFrame);
-        if (shot.turn) pet.turn = pet.turnTarget = *shot.turn;
+        appFrame(pet, shot);
     }
     if (shot.turn) pet.turn = pet.turnTarget = *shot.turn;
-    look(pet, shot);
 }
 
 }  // namespace pets::preview

@@ -1,7 +1,7 @@
 #pragma once
 // A moment of the pet to preview: a mode (or a pose), how long it has been going on, the
-// facing and the gaze. stage() gets a fresh pet there by running its simulation at 60 Hz,
-// as the app would.
+// facing and the gaze. stage() gets a fresh pet there by playing it at 60 Hz frame by frame
+// as the app does.
 
 #include <optional>
 #include <string>
@@ -18,7 +18,7 @@ struct Shot {
     std::string pose = {};            // the pose played in Activity::pose
     double time = 0;                  // seconds into the activity
     std::optional<double> turn = {};  // facing held fixed, -1 … 1; unset: the pet's own
-    Vec2 gaze{0.3, 0.2};              // unless the pose sets its own
+    Vec2 gaze{0.3, 0.2};              // where the eyes turn, unless the pose sets its own
     double dragSpeed = 300;           // points per second in Activity::drag
 };
 
