@@ -1,8 +1,11 @@
 #pragma once
-// Modal messages. While one is open the frame tick holds.
+// Modal messages, titled with the pet's name. While one is open the frame tick holds.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/geometry.h"
 
 namespace pets {
 
@@ -10,6 +13,8 @@ struct Alert {
     std::string message;
     std::string informative;
     std::vector<std::string> buttons;  // the first is the default, the last answers Escape
+    // The body of the pet it speaks for (global points, y up): the alert goes beside it.
+    std::optional<ScreenRect> near = std::nullopt;
 };
 
 class Alerts {

@@ -21,15 +21,17 @@ AppDelegate::AppDelegate(Char character, AppPlatform platform)
 
 void AppDelegate::applicationDidFinishLaunching() {
     homeCorner();
-    showWelcomeOnce();
     connectPartner();
     pet.onEvent = [this](const std::string& name) { onPetEvent(name); };
     view.onMenu = [this] { p_.popUpMenu(buildMenu()); };
     view.onClick = [this] { onClick(); };
     view.onDouble = [this] { onDouble(); };
     p_.window->setInputBox(inputBox());
+    placeWindow();
     p_.window->show();
     rebuildStatusMenu();
+    // The pet is there first, so its welcome can stand beside it.
+    showWelcomeOnce();
 }
 
 void AppDelegate::onPetEvent(const std::string& name) {
@@ -61,7 +63,22 @@ void AppDelegate::homeCorner() {
 void AppDelegate::showWelcomeOnce() {
     if (setting(Settings::kWelcomeShown)) return;
     p_.settings->setBool(Settings::kWelcomeShown, true);
-    p_.alerts->run({c.title + "来啦！", c.welcome, {"好的"}});
+    ask({c.title + "来啦！", c.welcome, {"好的"}});
+}
+
+ScreenRect AppDelegate::petBox() const {
+    const double H = c.heightPt;
+    return ScreenRect::of(pet.x - 0.5 * H, pet.y, H, H + c.hover);
+}
+
+int AppDelegate::ask(Alert alert) {
+    alert.near = petBox();
+    return p_.alerts->run(alert);
+}
+
+void AppDelegate::placeWindow() {
+    p_.window->moveTo(pet.x - kPetCx, pet.y - kGroundY);
+    p_.window->requestRedraw();
 }
 
 void AppDelegate::tick() {

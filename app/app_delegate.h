@@ -58,8 +58,9 @@ class AppDelegate {
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
-    // Launch: home corner, welcome, partner link, pet events, window, status menu. The caller
-    // then starts the 60 Hz timer that calls tick().
+    // Launch: home corner, partner link, pet events, the window shown with the pet's first
+    // frame, status menu, then the welcome beside the pet. The caller then starts the 60 Hz
+    // timer that calls tick().
     void applicationDidFinishLaunching();
     void tick();
     Menu buildMenu() const;
@@ -142,6 +143,12 @@ class AppDelegate {
     std::optional<std::string> findPartnerApp() const;
     // Runs `step` on the main thread `seconds` from now, if this controller still exists.
     void later(double seconds, std::function<void(AppDelegate&)> step);
+    // Moves the window to the pet and asks for a frame.
+    void placeWindow();
+    // The pet's body (global points): where its messages go beside.
+    ScreenRect petBox() const;
+    // Shows `alert` beside the pet and returns the chosen button.
+    int ask(Alert alert);
     bool setting(const char* key) const { return p_.settings->boolFor(key); }
     void toggle(const char* key) { p_.settings->setBool(key, !setting(key)); }
 

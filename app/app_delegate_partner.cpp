@@ -92,7 +92,7 @@ void AppDelegate::doCallPartner() {
     const Alert missing{"还没有装" + n + "桌宠",
                         "装上" + n + "桌宠以后，就能把它叫出来一起玩啦。",
                         {"去下载", "算了"}};
-    if (p_.alerts->run(missing) == 0) p_.workspace->openUrl(PETS_DOWNLOAD_PAGE);
+    if (ask(missing) == 0) p_.workspace->openUrl(PETS_DOWNLOAD_PAGE);
 }
 
 // The partner's bundle beside this app's own, else the app registered under its identifier.

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         std::make_shared<QtSettingsStore>(appId),
         traced(std::make_shared<QtSoundOut>(&qtApp)),
         std::make_shared<QtWorkspace>(),
-        std::make_shared<QtAlerts>(),
+        std::make_shared<QtAlerts>(QString::fromStdString(c.title)),
         window,
         status,
         std::make_shared<StdRandom>(std::random_device{}()),

@@ -1,5 +1,7 @@
 #pragma once
-// Modal message boxes.
+// Modal message boxes titled with the pet's name, beside the pet they speak for.
+
+#include <QString>
 
 #include "app/alerts.h"
 
@@ -7,7 +9,11 @@ namespace pets {
 
 class QtAlerts final : public Alerts {
   public:
+    explicit QtAlerts(QString title) : title_(std::move(title)) {}
     int run(const Alert& alert) override;
+
+  private:
+    QString title_;
 };
 
 }  // namespace pets

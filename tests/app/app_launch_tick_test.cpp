@@ -17,15 +17,32 @@ Char homeAt(double homeFromRight) {
     return c;
 }
 
-TEST(AppLaunch, FirstRunShowsTheWelcomeBeforeTheWindow) {
+TEST(AppLaunch, FirstRunShowsThePetAtHomeThenItsWelcomeBesideIt) {
     AppFixture f(homeAt(150));
-    int windowsDuringAlert = -1;
-    f.alerts->onRun = [&] { windowsDuringAlert = f.window->shows; };
+    // What the user sees while the welcome is open.
+    int shows = -1;
+    int redraws = -1;
+    Vec2 origin{-1, -1};
+    f.alerts->onRun = [&] {
+        shows = f.window->shows;
+        redraws = f.window->redraws;
+        origin = f.window->origin;
+    };
     f.app->applicationDidFinishLaunching();
-    EXPECT_EQ(windowsDuringAlert, 0);
+    EXPECT_EQ(shows, 1);
+    EXPECT_GE(redraws, 1);
+    EXPECT_EQ(origin.x, 1120);
+    EXPECT_EQ(origin.y, 58);
     ASSERT_EQ(f.alerts->shown.size(), 1u);
     EXPECT_EQ(f.alerts->shown[0].message, "糯糯来啦！");
     EXPECT_EQ(f.alerts->shown[0].informative, nuonuoChar().welcome);
+    // Beside the pet's body: 170 points tall, hovering 14 above its ground point (1290, 80).
+    ASSERT_TRUE(f.alerts->shown[0].near);
+    const ScreenRect near = *f.alerts->shown[0].near;
+    EXPECT_EQ(near.minX(), 1205);
+    EXPECT_EQ(near.maxX(), 1375);
+    EXPECT_EQ(near.minY(), 80);
+    EXPECT_EQ(near.maxY(), 264);
     EXPECT_EQ(f.settings->writes, std::vector<std::string>{"welcomeShown.v1"});
     EXPECT_EQ(f.window->shows, 1);
     EXPECT_EQ(f.status->builds, 1);

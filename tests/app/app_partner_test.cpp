@@ -316,6 +316,8 @@ TEST(PartnerCall, OffersTheDownloadPageWhenThePartnerIsNotInstalled) {
         EXPECT_EQ(alert.message, "还没有装朵朵桌宠");
         EXPECT_EQ(alert.informative, "装上朵朵桌宠以后，就能把它叫出来一起玩啦。");
         EXPECT_EQ(alert.buttons, (std::vector<std::string>{"去下载", "算了"}));
+        ASSERT_TRUE(alert.near) << "the offer stands beside the pet that makes it";
+        EXPECT_EQ(alert.near->midX(), f.a.pet().x);
         EXPECT_TRUE(f.a.workspace->openedApps.empty());
         EXPECT_EQ(f.a.pet().mode, Mode::idle);
         if (answer == 0) {

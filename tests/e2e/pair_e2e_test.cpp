@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <optional>
 
 #include "app/dbus_bus_transport.h"
 #include "tests/e2e/x_input_shape.h"
@@ -148,6 +149,42 @@ class PairApps : public ::testing::Test {
     std::vector<BusMessage> heard;
     std::vector<qint64> detached;  // pets started by the apps, not by the test
 };
+
+// A pet's welcome on a first run: the window of `pet` beside its 340-wide pet window.
+struct Welcome {
+    QString title;
+    Geometry at;
+};
+std::optional<Welcome> welcomeOf(XSession& x, TracedPet& pet) {
+    std::optional<Welcome> found;
+    waitFor([&] {
+        const auto windows = x.visibleWindowsOf(pet.process->processId());
+        if (windows.size() != 2) return false;
+        for (const QString& w : windows) {
+            const Geometry g = x.geometry(w);
+            if (g.width != 340) found = Welcome{x.property(w, "_NET_WM_NAME"), g};
+        }
+        return found.has_value();
+    });
+    return found;
+}
+
+TEST(PairFirstRun, EachWelcomeStandsBesideItsOwnPetWithItsName) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    const std::optional<Welcome> n = welcomeOf(session, nuonuo);
+    const std::optional<Welcome> d = welcomeOf(session, duoduo);
+    ASSERT_TRUE(n && d);
+    EXPECT_TRUE(n->title.endsWith("\"糯糯\"")) << n->title.toStdString();
+    EXPECT_TRUE(d->title.endsWith("\"朵朵\"")) << d->title.toStdString();
+    // Each reaches left from its own pet's middle, above that pet's head.
+    EXPECT_NEAR(n->at.x + n->at.width, kNuonuoX, 2);
+    EXPECT_NEAR(d->at.x + d->at.width, kDuoduoX, 2);
+    EXPECT_LE(n->at.y + n->at.height, XSession::kHeight - 184);
+    EXPECT_LE(d->at.y + d->at.height, XSession::kHeight - 214);
+}
 
 TEST_F(PairApps, SeeEachOtherWithinASecondAndPlayTogether) {
     TracedPet nuonuo(session, PETS_NUONUO_EXE);

@@ -47,18 +47,33 @@ struct RunningPet {
         return takesClicksAt(x.environment().value("DISPLAY"), window(),
                              {px - at.x, py - at.y}) == overPet;
     }
+    // On a first run the pet comes first, then its welcome beside it: two windows, the
+    // smaller one the welcome. Answers it with Return.
     void dismissWelcomeIfShown() {
-        if (!QFile::exists(x.configHome() + "/mosswick/nuonuopet.ini") &&
-            waitFor([&] { return !x.visibleWindowsOf(process->processId()).empty(); })) {
-            welcomeShown = true;
-            x.xdotool({"key", "--clearmodifiers", "Return"});
-        }
+        if (QFile::exists(x.configHome() + "/mosswick/nuonuopet.ini")) return;
+        QString dialog;
+        const bool shown = waitFor([&] {
+            for (const QString& w : x.visibleWindowsOf(process->processId())) {
+                if (x.geometry(w).width != 340) dialog = w;
+                else petAtWelcome = x.geometry(w);
+            }
+            return !dialog.isEmpty() && petAtWelcome.width == 340;
+        });
+        if (!shown) return;
+        welcomeShown = true;
+        welcomeTitle = x.property(dialog, "_NET_WM_NAME");
+        welcomeAt = x.geometry(dialog);
+        x.xdotool({"windowactivate", "--sync", dialog});
+        x.xdotool({"key", "--clearmodifiers", "Return"});
     }
 
     XSession& x;
     QProcess* process = nullptr;
     bool ready = false;
     bool welcomeShown = false;
+    QString welcomeTitle;
+    Geometry welcomeAt;     // the welcome's own area (without its frame)
+    Geometry petAtWelcome;  // the pet's window while the welcome is open
 };
 
 class PetApp : public ::testing::Test {
@@ -73,7 +88,17 @@ TEST_F(PetApp, WelcomesOnFirstRunOnlyAndStandsAtTheHomeCorner) {
     {
         RunningPet pet(session);
         ASSERT_TRUE(pet.ready);
-        EXPECT_TRUE(pet.welcomeShown);
+        ASSERT_TRUE(pet.welcomeShown);
+        EXPECT_TRUE(pet.welcomeTitle.endsWith("\"糯糯\"")) << pet.welcomeTitle.toStdString();
+        // The pet already stands at home; its welcome is above its head (184 points of
+        // body from the bottom edge, room for a title bar above the welcome), reaching left
+        // from its middle.
+        EXPECT_EQ(pet.petAtWelcome, (Geometry{kWinX, kWinY, 340, 380}));
+        const Geometry& welcome = pet.welcomeAt;
+        const int bottom = welcome.y + welcome.height;
+        EXPECT_LE(bottom, XSession::kHeight - 184) << welcome.y << "+" << welcome.height;
+        EXPECT_GE(bottom, XSession::kHeight - 184 - 50) << welcome.y << "+" << welcome.height;
+        EXPECT_NEAR(welcome.x + welcome.width, kPetX, 2) << welcome.x << "+" << welcome.width;
         const QString w = pet.window();
         ASSERT_FALSE(w.isEmpty());
         EXPECT_TRUE(waitFor([&] {

@@ -71,6 +71,9 @@ TEST_P(BuiltinChar, WelcomeIs411BytesOfSixLines) {
     EXPECT_TRUE(text[1].empty());
     EXPECT_NE(c.welcome.back(), '\n');
     EXPECT_NE(text[4].find("「" + c.title + "」"), std::string::npos);
+    // The menu is on the pet's right-click and on the tray icon: there is no menu bar.
+    EXPECT_EQ(text[4].find("菜单栏"), std::string::npos);
+    EXPECT_NE(text[4].find("右键点，或点系统托盘里的「" + c.title + "」图标"), std::string::npos);
 }
 
 TEST_P(BuiltinChar, RegionsSatisfyTheRecordInvariants) {
