@@ -86,6 +86,7 @@ void AppDelegate::tick() {
     // A clock set back must not run the pet backwards.
     const double dt = std::clamp(now - last, 0.0, 0.05);
     last = now;
+    followWindow(now);
 
     const ScreenRect frame = allFrame();
     pet.screenMin = frame.minX();
@@ -104,7 +105,7 @@ void AppDelegate::tick() {
         pet.x = std::min(std::max(pet.x, frame.minX() + 40), frame.maxX() - 40);
         pet.y = std::min(std::max(pet.y, frame.minY()), frame.maxY() - 0.5 * H);
     }
-    p_.window->moveTo(pet.x - kPetCx, pet.y - kGroundY);
+    placeWindow(now);
 
     petting(m, dt);
     typingAndSleep();
@@ -172,6 +173,30 @@ void AppDelegate::oncePerSecond(double a, double idle) {
         activeSec = 0;
         pet.startPose("remindRest", true);
     }
+}
+
+// Asks for the window at the pet, remembering since when it has been asked for that place.
+void AppDelegate::placeWindow(double now) {
+    const Vec2 origin{pet.x - kPetCx, pet.y - kGroundY};
+    if (origin.x != askedOrigin_.x || origin.y != askedOrigin_.y) {
+        askedOrigin_ = origin;
+        askedSince_ = now;
+    }
+    p_.window->moveTo(origin.x, origin.y);
+}
+
+// A window manager that keeps the window elsewhere than asked has the last word: once the
+// window has stayed off its asked place for half a second (longer than any answer to a move
+// takes), the pet stands where its window really is, so the pointer's gestures, the gaze and
+// keeping apart all go by what the user sees. Never during a drag, nor when the pet was
+// moved since (it is asked for a new place this frame).
+void AppDelegate::followWindow(double now) {
+    if (pet.mode == Mode::drag || now - askedSince_ < 0.5) return;
+    if (pet.x - kPetCx != askedOrigin_.x || pet.y - kGroundY != askedOrigin_.y) return;  // moved
+    const Vec2 real = p_.window->origin();
+    if (std::abs(real.x - askedOrigin_.x) < 1 && std::abs(real.y - askedOrigin_.y) < 1) return;
+    pet.x = real.x + kPetCx;
+    pet.y = real.y + kGroundY;
 }
 
 // The box around the pet's body that takes clicks, in window points: a character height

@@ -128,6 +128,8 @@ class AppDelegate {
     void typingAndSleep();
     void oncePerSecond(double a, double idle);
     ScreenRect inputBox() const;
+    void placeWindow(double now);
+    void followWindow(double now);
     void rebuildStatusMenu();
     void connectPartner();
     void partnerTick();
@@ -155,6 +157,8 @@ class AppDelegate {
     AppPlatform p_;
     Voice voice_;
     double idle_ = 0;  // seconds since any input, read once per tick
+    Vec2 askedOrigin_{0, 0};  // where the window was last asked to be
+    double askedSince_ = std::numeric_limits<double>::infinity();  // since when; never yet
     std::shared_ptr<AppDelegate*> self_ = std::make_shared<AppDelegate*>(this);  // weakly held
 };
 

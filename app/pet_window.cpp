@@ -102,6 +102,13 @@ PetWindow::PetWindow(FramePainter painter)
                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
       view_(new PetView(this)),
       painter_(std::move(painter)) {
+    // Where the window manager would not keep a managed window above others on every
+    // workspace (wlroots compositors' XWayland, bare X servers), the window goes around it:
+    // an override-redirect window stays where it is put, above the managed ones, everywhere,
+    // and is never given the focus.
+    if (x11::active() && !x11::managerKeepsAboveOnEveryWorkspace()) {
+        setWindowFlag(Qt::BypassWindowManagerHint);
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -124,6 +131,12 @@ void PetWindow::moveTo(double x, double y) {
     if (target == position_) return;
     position_ = target;
     move(target);
+}
+
+// Qt keeps the geometry as the window system reports it in configure events.
+Vec2 PetWindow::origin() const {
+    const QPoint topLeft = geometry().topLeft();
+    return {static_cast<double>(topLeft.x()), primaryBottomEdge() - (topLeft.y() + kWinH)};
 }
 
 void PetWindow::setInputBox(const ScreenRect& box) {

@@ -51,6 +51,7 @@ class PetWindow final : public QWidget, public WindowHost {
 
     void show() override;
     void moveTo(double x, double y) override;
+    Vec2 origin() const override;
     void setInputBox(const ScreenRect& box) override;
     void requestRedraw() override;
 

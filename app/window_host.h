@@ -14,6 +14,9 @@ class WindowHost {
     virtual void show() = 0;
     // Moves the window's bottom-left corner to (x, y), global points, y up; never constrained.
     virtual void moveTo(double x, double y) = 0;
+    // Where the window's bottom-left corner really is, global points, y up, as the window
+    // system last reported it; where it was asked to be until the first report.
+    virtual Vec2 origin() const = 0;
     // Clicks reach the window only inside `box` (window points, y up from the window's
     // bottom-left) and fall through to what lies below everywhere else, wherever the pointer
     // was last seen. A press inside keeps the pointer's events for the window until the

@@ -22,6 +22,10 @@ void prepareWindow(std::uintptr_t window);
 // window's visible shape is left alone.
 void setInputRegion(std::uintptr_t window, const QRect& rect);
 
+// Whether the window manager says (in _NET_SUPPORTED) that it keeps a window above others
+// and shows it on every workspace, as the pet's managed window asks. False without one.
+bool managerKeepsAboveOnEveryWorkspace();
+
 // Whether a compositing manager runs on the default screen (transparency works).
 bool hasCompositor();
 

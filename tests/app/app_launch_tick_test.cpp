@@ -49,8 +49,8 @@ TEST(AppLaunch, FirstRunShowsThePetAtHomeThenItsWelcomeBesideIt) {
     EXPECT_EQ(f.app->pet.x, 1290);
     EXPECT_EQ(f.app->pet.y, 80);
     f.run(1.0 / 60);
-    EXPECT_EQ(f.window->origin.x, 1120);
-    EXPECT_EQ(f.window->origin.y, 58);
+    EXPECT_EQ(f.window->asked.x, 1120);
+    EXPECT_EQ(f.window->asked.y, 58);
 
     AppFixture second(homeAt(150));
     second.settings->values["welcomeShown.v1"] = true;
@@ -96,7 +96,7 @@ TEST(AppTick, ThePetStaysOnAScreenWhenScreensComeAndGo) {
     f.desktop->screenList = {{right, right}};  // and was swapped for one to its right
     f.run(1.0 / 60);
     EXPECT_EQ(f.app->pet.x, 1280 + 40);
-    EXPECT_GE(f.window->origin.x, 1280 + 40 - 170);
+    EXPECT_GE(f.window->asked.x, 1280 + 40 - 170);
 }
 
 TEST(AppTick, FrameTimeIsCappedAndNeverNegative) {
@@ -254,6 +254,32 @@ TEST(AppLaunch, ClicksReachTheWindowOnlyOverThePetsBodyWhereverThePointerIs) {
         EXPECT_EQ(f.window->inputBox.w, box.w);
         EXPECT_EQ(f.window->inputBox.h, box.h);
     }
+}
+
+TEST(AppTick, WhereTheWindowManagerKeepsTheWindowElsewhereThePetGoesByIt) {
+    AppFixture f(nuonuoChar());
+    f.app->applicationDidFinishLaunching();
+    Pet& pet = f.app->pet;
+    const Vec2 home{pet.x, pet.y};  // (1130, 0)
+    f.window->placed = Vec2{500, 300};
+    // A drag moves the pet wherever the window may be.
+    pet.mode = Mode::drag;
+    f.run(1);
+    EXPECT_EQ(pet.x, home.x);
+    // Dropped somewhere new: for less than half a second an answer may still be on its way.
+    pet.setIdle();
+    pet.x = home.x - 100;
+    f.run(0.4);
+    EXPECT_EQ(pet.x, home.x - 100);
+    f.run(0.2);
+    EXPECT_EQ(pet.x, 500 + kPetCx);
+    EXPECT_EQ(pet.y, 300 + kGroundY);
+    EXPECT_EQ(f.window->asked.x, 500);
+    EXPECT_EQ(f.window->asked.y, 300);
+    // The eyes follow a pointer left of home but right of where the pet really is.
+    f.desktop->pointerAt = {900, pet.y + 0.62 * 170};
+    f.run(0.5);
+    EXPECT_GT(pet.gazeX, 0.5);
 }
 
 TEST(AppReminders, HourlyOnceInMinuteZeroAndRestAfterFiftyActiveMinutes) {

@@ -1,6 +1,7 @@
 // The real pet app on a private X desktop, driven with xdotool.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
@@ -312,6 +313,40 @@ TEST_F(PetApp, WithoutASessionBusStartsAloneAndStillOnlyOnce) {
     EXPECT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(session.visibleWindowsOf(pet.process->processId()).size(), 1u);
+}
+
+// Without a window manager that keeps windows above others on every workspace, the pet's
+// window is an override-redirect one: where it is put, and never focused, even when clicked.
+TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
+    XSession session(false);
+    ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
+    QDir().mkpath(session.configHome() + "/mosswick");
+    QSettings(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat)
+        .setValue("welcomeShown.v1", true);
+    QProcess* typing = session.start("xev", {"-geometry", "200x200+10+10"});
+    ASSERT_TRUE(waitFor([&] {
+        typing->waitForReadyRead(20);
+        return !session.run("xdotool", {"search", "--onlyvisible", "--name", "Event Tester"})
+                    .isEmpty();
+    }));
+    const QString focused =
+        session.run("xdotool", {"search", "--onlyvisible", "--name", "Event Tester"}).trimmed();
+    session.xdotool({"windowfocus", "--sync", focused});
+
+    RunningPet pet(session, false);
+    ASSERT_TRUE(pet.ready);
+    const QString w = pet.window();
+    ASSERT_FALSE(w.isEmpty());
+    EXPECT_TRUE(session.run("xwininfo", {"-id", w}).contains("Override Redirect State: yes"));
+    EXPECT_TRUE(waitFor([&] { return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380}; }))
+        << session.geometry(w).x << "," << session.geometry(w).y;
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "1"});
+    session.xdotool({"click", "3"});  // the menu takes the keyboard while it is open
+    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() >= 2; }));
+    session.xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() == 1; }));
+    EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
 }
 
 TEST(PetAppWithoutDisplay, SaysSoAndExits) {

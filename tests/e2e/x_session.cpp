@@ -29,7 +29,7 @@ QString firstLine(QProcess& process) {
 
 }  // namespace
 
-XSession::XSession() {
+XSession::XSession(bool windowManager) {
     env_ = QProcessEnvironment::systemEnvironment();
     for (const char* dir : {"config", "data", "cache", "runtime"})
         QDir(home_.path()).mkdir(dir);
@@ -55,6 +55,10 @@ XSession::XSession() {
     if (address.isEmpty()) return;
     env_.insert("DBUS_SESSION_BUS_ADDRESS", address);
 
+    if (!windowManager) {
+        ready_ = true;
+        return;
+    }
     const QString wmReady = home_.path() + "/wm-ready";
     start("openbox", {"--startup", "touch " + wmReady});
     ready_ = waitFor([&] { return QFile::exists(wmReady); });

@@ -32,7 +32,8 @@ class XSession {
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 800;
 
-    XSession();
+    // With `windowManager` false the desktop has none (a bare X server).
+    explicit XSession(bool windowManager = true);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;

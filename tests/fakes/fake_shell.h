@@ -21,13 +21,15 @@ class FakeWindow final : public WindowHost {
         ++shows;
         boxWhenShown = inputBox;
     }
-    void moveTo(double x, double y) override { origin = {x, y}; }
+    void moveTo(double x, double y) override { asked = {x, y}; }
+    Vec2 origin() const override { return placed.value_or(asked); }
     void setInputBox(const ScreenRect& box) override { inputBox = box; }
     void requestRedraw() override { ++redraws; }
 
     int shows = 0;
     int redraws = 0;
-    Vec2 origin{0, 0};
+    Vec2 asked{0, 0};
+    std::optional<Vec2> placed;  // where a window manager keeps the window instead
     ScreenRect inputBox;      // null until set
     ScreenRect boxWhenShown;  // the input box when show() was called
 };

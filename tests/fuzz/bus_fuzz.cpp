@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bus.deliver();
         me.scheduler->runDue();
         fuzz::checkPet(me.pet());
-        fuzz::requireFinite(me.window->origin.x, "window x is not finite");
-        fuzz::requireFinite(me.window->origin.y, "window y is not finite");
+        fuzz::requireFinite(me.window->asked.x, "window x is not finite");
+        fuzz::requireFinite(me.window->asked.y, "window y is not finite");
     }
     return 0;
 }

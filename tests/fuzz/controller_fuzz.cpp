@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& count : arrivals)
             fuzz::require(*count <= 1, "an arrival callback ran twice");
         fuzz::checkPet(f.app->pet);
-        fuzz::requireFinite(f.window->origin.x, "window x is not finite");
-        fuzz::requireFinite(f.window->origin.y, "window y is not finite");
+        fuzz::requireFinite(f.window->asked.x, "window x is not finite");
+        fuzz::requireFinite(f.window->asked.y, "window y is not finite");
     }
     return 0;
 }
