@@ -26,7 +26,7 @@ TEST(AppLaunch, FirstRunShowsThePetAtHomeThenItsWelcomeBesideIt) {
     f.alerts->onRun = [&] {
         shows = f.window->shows;
         redraws = f.window->redraws;
-        origin = f.window->origin;
+        origin = f.window->asked;
     };
     f.app->applicationDidFinishLaunching();
     EXPECT_EQ(shows, 1);
