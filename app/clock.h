@@ -1,5 +1,6 @@
 #pragma once
-// Wall-clock time and the local calendar's hour and minute.
+// The pet's two clocks: a monotonic one for every interval, and the local calendar's hour and
+// minute, the only reading of the wall clock.
 
 #include <optional>
 
@@ -13,7 +14,8 @@ struct HourMinute {
 class Clock {
   public:
     virtual ~Clock() = default;
-    // Seconds since an arbitrary fixed epoch; may jump when the system clock is set.
+    // Seconds since an arbitrary fixed epoch, on a clock that never goes back and does not move
+    // when the system clock is set.
     virtual double now() const = 0;
     // The current hour and minute in the user's time zone; none when the calendar cannot tell.
     virtual std::optional<HourMinute> hourMinute() const = 0;

@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QDBusVariant>
 #include <type_traits>
 #include <utility>
 
@@ -12,6 +13,28 @@ namespace {
 const QString kPath = QStringLiteral("/com/mosswick/pets");
 const QString kInterface = QStringLiteral("com.mosswick.pets");
 const QString kMember = QStringLiteral("bus");
+
+// Adds one entry of a text, number or boolean to `message` and counts its characters into
+// `size`; entries of other types are left out.
+void addEntry(BusMessage& message, const QString& key, const QVariant& value, qsizetype& size) {
+    size += key.size();
+    switch (value.metaType().id()) {
+        case QMetaType::QString: {
+            const QString text = value.toString();
+            size += text.size();
+            if (size <= DBusBusTransport::kMaxSize) message[key.toStdString()] = text.toStdString();
+            break;
+        }
+        case QMetaType::Double:
+            message[key.toStdString()] = value.toDouble();
+            break;
+        case QMetaType::Bool:
+            message[key.toStdString()] = value.toBool();
+            break;
+        default:
+            break;
+    }
+}
 
 }  // namespace
 
@@ -32,53 +55,65 @@ QVariantMap toVariantMap(const BusMessage& message) {
     return map;
 }
 
-BusMessage fromVariantMap(const QVariantMap& map) {
+std::optional<BusMessage> readBusSignal(const QDBusMessage& signal) {
+    // Qt hands a map that came over the bus still packed; it is unpacked one entry at a time,
+    // so reading stops at the entry that makes the message too large.
+    if (signal.signature() != "a{sv}" ||
+        signal.arguments().constFirst().metaType() != QMetaType::fromType<QDBusArgument>())
+        return std::nullopt;
+    const auto map = qvariant_cast<QDBusArgument>(signal.arguments().constFirst());
     BusMessage message;
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        const std::string key = it.key().toStdString();
-        switch (it.value().metaType().id()) {
-            case QMetaType::QString:
-                message[key] = it.value().toString().toStdString();
-                break;
-            case QMetaType::Double:
-                message[key] = it.value().toDouble();
-                break;
-            case QMetaType::Bool:
-                message[key] = it.value().toBool();
-                break;
-            default:
-                break;
-        }
+    qsizetype size = 0;
+    int entries = 0;
+    map.beginMap();
+    while (!map.atEnd()) {
+        if (++entries > DBusBusTransport::kMaxEntries) return std::nullopt;
+        QString key;
+        QDBusVariant value;
+        map.beginMapEntry();
+        map >> key >> value;
+        map.endMapEntry();
+        addEntry(message, key, value.variant(), size);
+        if (size > DBusBusTransport::kMaxSize) return std::nullopt;
     }
+    map.endMap();
     return message;
 }
 
-void DBusBusListener::receive(const QDBusMessage& message) {
-    // A pair says a few things a second; a peer that floods the bus must not starve the frames.
+bool DBusBusListener::withinLimit(const QString& sender) {
     if (!window_.isValid() || window_.elapsed() >= 1000) {
         window_.restart();
-        inWindow_ = 0;
+        inWindow_.clear();
     }
-    if (++inWindow_ > DBusBusTransport::kMaxPerSecond || message.signature() != "a{sv}") return;
-    const BusMessage taken =
-        fromVariantMap(qdbus_cast<QVariantMap>(message.arguments().constFirst()));
-    QMetaObject::invokeMethod(
-        target_, [deliver = deliver_, taken] { deliver(taken); }, Qt::QueuedConnection);
+    return ++inWindow_[sender] <= DBusBusTransport::kMaxPerSecond;
 }
 
-DBusBusTransport::DBusBusTransport(QDBusConnection connection)
+void DBusBusListener::receive(const QDBusMessage& message) {
+    // A pair says a few things a second; a sender that floods the bus must not starve the
+    // frames, nor a partner the other senders an observer hears.
+    if (!withinLimit(message.service())) return;
+    std::optional<BusMessage> taken = readBusSignal(message);
+    if (!taken) return;
+    QMetaObject::invokeMethod(
+        target_, [deliver = deliver_, m = std::move(*taken)] { deliver(m); },
+        Qt::QueuedConnection);
+}
+
+DBusBusTransport::DBusBusTransport(QDBusConnection connection, QString heard)
     : connection_(std::move(connection)),
+      heard_(std::move(heard)),
       listener_(new DBusBusListener(this, [this](const BusMessage& m) {
           if (receiver_) receiver_(m);
       })) {
     listener_->moveToThread(&thread_);
     thread_.start();
-    connection_.connect(QString(), kPath, kInterface, kMember, listener_,
+    // With a well-known name as the sender, the daemon's match rule follows its owner.
+    connection_.connect(heard_, kPath, kInterface, kMember, listener_,
                         SLOT(receive(QDBusMessage)));
 }
 
 DBusBusTransport::~DBusBusTransport() {
-    connection_.disconnect(QString(), kPath, kInterface, kMember, listener_,
+    connection_.disconnect(heard_, kPath, kInterface, kMember, listener_,
                            SLOT(receive(QDBusMessage)));
     thread_.quit();
     thread_.wait();

@@ -126,7 +126,10 @@ int main(int argc, char** argv) {
         resources.toStdString(),
         [&run](const Menu& menu) { toQMenu(menu, run)->exec(QCursor::pos()); },
         [] { QCoreApplication::quit(); },
-        bus.isConnected() ? std::make_shared<DBusBusTransport>(bus) : nullptr,
+        bus.isConnected() && c.partnerID
+            ? std::make_shared<DBusBusTransport>(
+                  bus, QString::fromStdString("com.mosswick." + *c.partnerID + "pet"))
+            : nullptr,
         std::make_shared<QtScheduler>(),
         QCoreApplication::applicationDirPath().toStdString(),
     };

@@ -1,12 +1,12 @@
 #include "app/pet_window.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
+#include <chrono>
 #include <cmath>
 
 #include "app/qt_desktop.h"
@@ -17,6 +17,12 @@ namespace pets {
 namespace {
 
 const QSize kWinSize(kWinW, kWinH);
+
+// Milliseconds on the monotonic clock, which setting the system clock does not move.
+qint64 monotonicMs() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
 
 // Horizontal runs of points whose pixel (sampled at each point's top-left device pixel) is at
 // least half opaque, one-point-high rectangles in window points.
@@ -68,7 +74,7 @@ void PetView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     // Multi-click counting: presses within the user's double-click interval and a few
     // pixels of each other count up; the count goes with the release.
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 nowMs = monotonicMs();
     const QPointF at = event->globalPosition();
     const bool quick =
         nowMs - lastPressMs_ <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -197,7 +203,7 @@ void PetWindow::followCompositor() {
 void PetWindow::updateSilhouette() {
     std::vector<QRect> runs = silhouetteRuns(view_->frame);
     if (runs == silhouette_) return;
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 nowMs = monotonicMs();
     if (nowMs - lastShapeMs_ < 100) return;
     lastShapeMs_ = nowMs;
     silhouette_ = std::move(runs);

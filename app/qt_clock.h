@@ -1,7 +1,8 @@
 #pragma once
-// The system clock and the local calendar.
+// The system's monotonic clock and the local calendar.
 
-#include <QDateTime>
+#include <QTime>
+#include <chrono>
 
 #include "app/clock.h"
 
@@ -10,7 +11,8 @@ namespace pets {
 class QtClock final : public Clock {
   public:
     double now() const override {
-        return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+        const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration<double>(sinceBoot).count();
     }
     std::optional<HourMinute> hourMinute() const override {
         const QTime time = QTime::currentTime();

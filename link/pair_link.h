@@ -24,7 +24,7 @@ class PairLink {
         double at;
     };
 
-    // Listens on `bus` until destroyed; `now` gives wall-clock seconds.
+    // Listens on `bus` until destroyed; `now` gives monotonic seconds.
     PairLink(std::string me, std::string partner, std::shared_ptr<BusTransport> bus,
              std::function<double()> now);
     ~PairLink();

@@ -16,7 +16,7 @@ namespace pets {
 
 class Voice {
   public:
-    // `now` gives wall-clock seconds; `muted` reads the persisted mute switch at each cue.
+    // `now` gives monotonic seconds; `muted` reads the persisted mute switch at each cue.
     // Sound files are `resourceDir` + "/sounds/" + name + ".wav".
     Voice(std::shared_ptr<SoundOut> out, std::shared_ptr<Random> rng, std::function<double()> now,
           std::function<bool()> muted, std::string resourceDir);

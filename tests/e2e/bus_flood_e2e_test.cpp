@@ -1,6 +1,7 @@
-// A peer that floods the pet bus: thousands of messages a second, well-formed, malformed, with
-// numbers that are not finite and for other pets. The pet keeps up with its user and its memory
-// stays flat.
+// A third process that floods the pet bus beside a real partner: thousands of messages a second
+// speaking as the partner, well-formed, malformed, with numbers that are not finite, commands,
+// messages for other pets and 10 MB texts. The pet hears none of it: its partner stays alive
+// throughout, it keeps up with its user and its memory stays flat.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <limits>
 
 #include "app/dbus_bus_transport.h"
+#include "tests/e2e/traced_pet.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"
 
@@ -39,9 +41,9 @@ double cpuSeconds(qint64 pid) {
     return static_cast<double>(fields.value(13).toLong() + fields.value(14).toLong()) / 100.0;
 }
 
-// The flood's partner reports itself far to the left of the pet (x 100 to 300 against 970) and
-// asks for walks to places that are no numbers, so the pet never steps aside or walks off and
-// only the user moves it.
+// The flood speaks as the partner: it reports itself far to the left of the pet (x 100 to 300
+// against 970), asks for walks to places that are no numbers, and for music, which the pet
+// would play with its "music" sound if it heard the flood.
 BusMessage floodMessage(int i) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -65,6 +67,12 @@ BusMessage floodMessage(int i) {
                     {"to", std::string("nuonuo")},
                     {"name", std::string(i % 3 ? "annoyed" : "love")}};
         case 3:
+            if (i % 3 == 0) {
+                return {{"type", std::string("cmd")},
+                        {"from", std::string("duoduo")},
+                        {"to", std::string("nuonuo")},
+                        {"cmd", std::string("music")}};
+            }
             return {{"type", std::string("cmd")},
                     {"from", std::string("duoduo")},
                     {"to", std::string("nuonuo")},
@@ -79,39 +87,41 @@ BusMessage floodMessage(int i) {
     }
 }
 
-TEST(BusFlood, ThePetKeepsUpWithItsUserAndItsMemoryStaysFlat) {
+TEST(BusFlood, AThirdNameIsNotHeardThePartnerStaysAliveAndThePetKeepsUp) {
     XSession session;
     ASSERT_TRUE(session.ready());
     QDir().mkpath(session.configHome() + "/mosswick");
-    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[General]\nwelcomeShown.v1=true\n");
-    ini.close();
-    QProcessEnvironment env;
-    env.insert("PETS_PRINT_READY", "1");
-    QProcess* pet = session.start(PETS_NUONUO_EXE, {}, env);
-    ASSERT_TRUE(waitFor([&] {
-        pet->waitForReadyRead(20);
-        return pet->readAll().contains("ready");
-    }));
+    for (const char* app : {"nuonuopet", "duoduopet"}) {
+        QFile ini(session.configHome() + "/mosswick/" + app + ".ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nwelcomeShown.v1=true\n");
+    }
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 15s));
     QString window;
-    ASSERT_TRUE(waitFor([&] {
-        const auto windows = session.visibleWindowsOf(pet->processId());
-        if (windows.size() == 1) window = windows.front();
-        return !window.isEmpty();
-    }));
+    ASSERT_TRUE(waitFor([&] { return !(window = nuonuo.window()).isEmpty(); }));
+    const qint64 pid = nuonuo.process->processId();
+    const std::size_t linesBefore = nuonuo.lines.size();
 
     QDBusConnection bus = QDBusConnection::connectToBus(
         session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "flood");
     ASSERT_TRUE(bus.isConnected());
     {
-        DBusBusTransport peer(bus);
-        const long before = residentKb(pet->processId());
-        const double cpuBefore = cpuSeconds(pet->processId());
+        DBusBusTransport peer(bus, QString());
+        const long before = residentKb(pid);
+        const double cpuBefore = cpuSeconds(pid);
+        const std::string huge(10 * 1000 * 1000, 'x');
+        for (int i = 0; i < 5; ++i)
+            peer.post({{"type", std::string("evt")},
+                       {"from", std::string("duoduo")},
+                       {"to", std::string("nuonuo")},
+                       {"name", huge}});
         QElapsedTimer clock;
         clock.start();
         int sent = 0;
-        while (clock.elapsed() < 3000) {  // 100 messages every 20 ms
+        // 100 messages every 20 ms, for longer than a partner may be silent
+        while (clock.elapsed() < 5000) {
             for (int i = 0; i < 100; ++i)
                 peer.post(floodMessage(sent++));
             QCoreApplication::processEvents();
@@ -119,7 +129,7 @@ TEST(BusFlood, ThePetKeepsUpWithItsUserAndItsMemoryStaysFlat) {
         }
         std::printf("[ figure ] %d messages in %.1f s; the pet used %.2f s of CPU meanwhile\n",
                     sent, static_cast<double>(clock.elapsed()) / 1000.0,
-                    cpuSeconds(pet->processId()) - cpuBefore);
+                    cpuSeconds(pid) - cpuBefore);
 
         // Still with its user: a drag in the middle of the flood moves the pet at once.
         const Geometry start = session.geometry(window);
@@ -138,12 +148,22 @@ TEST(BusFlood, ThePetKeepsUpWithItsUserAndItsMemoryStaysFlat) {
         EXPECT_TRUE(waitFor([&] { return session.geometry(window).x <= start.x - 80; }, 5s))
             << "the pet did not follow the drag";
 
-        const long after = residentKb(pet->processId());
+        const long after = residentKb(pid);
         std::printf("[ figure ] resident memory %ld kB before, %ld kB after the flood\n", before,
                     after);
 #ifndef __SANITIZE_ADDRESS__  // the sanitizer's quarantine keeps freed memory resident
         EXPECT_LT(after - before, 20 * 1024) << "memory grew with the flood";
 #endif
+        // The partner was never lost and the flood's commands never obeyed.
+        nuonuo.read();
+        const auto during = nuonuo.lines.begin() + static_cast<std::ptrdiff_t>(linesBefore);
+        EXPECT_TRUE(std::none_of(during, nuonuo.lines.end(), [](const QString& line) {
+            return line.startsWith("menu ") && line.contains("没在运行");
+        })) << "the partner seemed to come and go";
+        EXPECT_TRUE(nuonuo.seesPartner());
+        EXPECT_TRUE(std::none_of(during, nuonuo.lines.end(),
+                                 [](const QString& line) { return line == "sound music"; }))
+            << "the pet obeyed a command from a process that is not its partner";
     }
     QDBusConnection::disconnectFromBus("flood");
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/dbus_bus_transport.h"
+#include "tests/e2e/traced_pet.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"
 
@@ -26,62 +27,6 @@ namespace {
 constexpr int kNuonuoX = XSession::kWidth - 310;
 constexpr int kDuoduoX = XSession::kWidth - 120;
 constexpr int kBodyY = XSession::kHeight - 100;
-
-// Polls `condition` with the event loop running (the bus delivers from it).
-bool until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
-    return waitFor(
-        [&] {
-            QCoreApplication::processEvents();
-            return condition();
-        },
-        timeout);
-}
-
-// Whether `pid` has ended (gone, or a zombie nobody reaps).
-bool ended(qint64 pid) {
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return true;
-    const QByteArray text = stat.readAll();
-    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
-}
-
-// A pet app started by the test, printing its menus and cues.
-struct TracedPet {
-    TracedPet(XSession& x, const QString& exe) : session(x) {
-        QProcessEnvironment env;
-        env.insert("PETS_PRINT_READY", "1");
-        env.insert("PETS_TRACE", "1");
-        process = x.start(exe, {}, env);
-    }
-    void read() {
-        while (process->canReadLine())
-            lines.push_back(QString::fromUtf8(process->readLine()).trimmed());
-    }
-    bool printed(const std::function<bool(const QString&)>& match) {
-        read();
-        return std::any_of(lines.begin(), lines.end(), match);
-    }
-    QString lastMenu() {
-        read();
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (it->startsWith("menu ")) return *it;
-        return {};
-    }
-    // The partner entry of the latest menu shows the partner as running.
-    bool seesPartner() {
-        const QStringList entries = lastMenu().split('|');
-        return entries.size() > 4 && entries[4].startsWith("找") &&
-               !entries[4].contains("没在运行");
-    }
-    QString window() const {
-        const auto windows = session.visibleWindowsOf(process->processId());
-        return windows.size() == 1 ? windows.front() : QString();
-    }
-
-    XSession& session;
-    QProcess* process = nullptr;
-    std::vector<QString> lines;
-};
 
 class PairApps : public ::testing::Test {
   protected:
@@ -97,7 +42,7 @@ class PairApps : public ::testing::Test {
         bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
             session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pair-e2e"));
         ASSERT_TRUE(bus->isConnected());
-        watch = std::make_unique<DBusBusTransport>(*bus);
+        watch = std::make_unique<DBusBusTransport>(*bus, QString());  // hears everyone
         watch->listen([this](const BusMessage& m) { heard.push_back(m); });
     }
     void TearDown() override {
@@ -261,6 +206,40 @@ TEST_F(PairApps, ATerminationSignalStillSaysBye) {
     EXPECT_TRUE(until([&] { return !duoduo.seesPartner(); }, 2s));
     EXPECT_TRUE(until([&] { return nuonuo.process->state() == QProcess::NotRunning; }));
     EXPECT_EQ(nuonuo.process->exitCode(), 0);
+}
+
+// The system clock set back an hour, then forward seven, under 糯糯 alone: its reports keep
+// coming, and a partner that dies without a word is still seen gone within seconds.
+TEST_F(PairApps, SettingTheSystemClockBackOrForwardChangesNothing) {
+    const QString shiftFile = session.configHome() + "/wall-clock-shift";
+    QProcessEnvironment env;
+    env.insert("LD_PRELOAD", PETS_WALL_CLOCK_SHIFT_LIB);
+    env.insert("WALL_CLOCK_SHIFT_FILE", shiftFile);
+    // The sanitizer's runtime would refuse to come second to the preloaded clock.
+    env.insert("ASAN_OPTIONS",
+               session.environment().value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    TracedPet nuonuo(session, PETS_NUONUO_EXE, env);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 15s));
+    for (const char* shift : {"-3600", "21600"}) {
+        QFile file(shiftFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(shift);
+        file.close();
+        heard.clear();
+        EXPECT_TRUE(until(
+            [&] {
+                return std::count_if(heard.begin(), heard.end(), [](const BusMessage& m) {
+                           return textAt(m, "from") == "nuonuo" && textAt(m, "type") == "state";
+                       }) >= 3;
+            },
+            5s))
+            << "糯糯 stopped reporting after the clock moved by " << shift << " s";
+        EXPECT_TRUE(duoduo.seesPartner()) << shift;
+    }
+    ::kill(static_cast<pid_t>(duoduo.process->processId()), SIGKILL);
+    EXPECT_TRUE(until([&] { return !nuonuo.seesPartner(); }, 6s))
+        << "糯糯 still sees a partner that is gone";
 }
 
 TEST_F(PairApps, CallingAStoppedPartnerStartsItFromBesideTheOwnBundle) {
