@@ -251,6 +251,9 @@ void AppDelegate::perform(MenuAction action, const std::string& value) {
         case MenuAction::doVoice:
             doVoice();
             break;
+        case MenuAction::doAutostart:
+            doAutostart();
+            break;
         case MenuAction::doCallPartner:
             doCallPartner();
             break;
@@ -303,6 +306,13 @@ void AppDelegate::doWalk() {
 void AppDelegate::doVoice() {
     toggle(Settings::kVoiceMuted);
     if (!setting(Settings::kVoiceMuted)) voice_.play("click", c);
+    rebuildStatusMenu();
+}
+
+void AppDelegate::doAutostart() {
+    if (!p_.autostart) return;
+    if (const std::optional<std::string> error = p_.autostart->turn(!p_.autostart->isOn()))
+        ask({"开机启动没能设置好", *error, {"好的"}});
     rebuildStatusMenu();
 }
 

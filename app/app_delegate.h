@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/alerts.h"
+#include "app/autostart.h"
 #include "app/clock.h"
 #include "app/desktop.h"
 #include "app/menu.h"
@@ -48,6 +49,8 @@ struct AppPlatform {
     std::shared_ptr<BusTransport> bus = nullptr;
     std::shared_ptr<Scheduler> scheduler = nullptr;  // the main thread's delayed calls
     std::string bundleDir = {};  // this app's own bundle directory; empty when unknown
+    // Starting at login; null: the menu has no switch for it.
+    std::shared_ptr<Autostart> autostart = nullptr;
 };
 
 inline constexpr double kDistantPast = -std::numeric_limits<double>::infinity();
@@ -71,6 +74,7 @@ class AppDelegate {
     void doPose(const std::string& key);
     void doWalk();
     void doVoice();
+    void doAutostart();
     void doCallPartner();
     void doPairGreet() { pairDo("greet"); }
     void doPairDance() { pairDo("dance"); }

@@ -72,10 +72,10 @@ std::optional<std::vector<Word>> split(const std::string& command) {
         if (ch == '"') {
             word->fieldCodeOnly = false;
             for (++i; i < command.size() && command[i] != '"'; ++i) {
-                if (command[i] == '\\' && i + 1 < command.size() &&
-                    std::string_view("\"`$\\").find(command[i + 1]) != std::string_view::npos) {
-                    ++i;
-                }
+                const char next = i + 1 < command.size() ? command[i + 1] : '\0';
+                const bool escaped =
+                    command[i] == '\\' && std::string_view("\"`$\\").find(next) != std::string_view::npos;
+                if (escaped || (command[i] == '%' && next == '%')) ++i;
                 word->text += command[i];
             }
             if (i >= command.size()) return std::nullopt;
@@ -96,7 +96,58 @@ std::optional<std::vector<Word>> split(const std::string& command) {
     return words;
 }
 
+// One argument as the Exec key's quoting rules want it (before the string escapes).
+std::string quoteArgument(const std::string& arg) {
+    static const std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+    std::string out;
+    const bool quoted = arg.empty() || arg.find_first_of(kReserved) != std::string::npos;
+    if (quoted) out += '"';
+    for (const char ch : arg) {
+        if (quoted && std::string_view("\"`$\\").find(ch) != std::string_view::npos) out += '\\';
+        out += ch;
+        if (ch == '%') out += '%';
+    }
+    if (quoted) out += '"';
+    return out;
+}
+
+// Applies the string escapes of a desktop entry value.
+std::string escapeValue(const std::string& value) {
+    std::string out;
+    for (const char ch : value) {
+        switch (ch) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default: out += ch;
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string desktopEntryExec(const std::vector<std::string>& command) {
+    std::string line;
+    for (const std::string& arg : command) {
+        if (!line.empty()) line += ' ';
+        line += quoteArgument(arg);
+    }
+    return escapeValue(line);
+}
+
+std::string autostartEntryText(const AutostartEntry& entry) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=" + escapeValue(entry.name) + "\n"
+           "Comment=" + escapeValue(entry.comment) + "\n"
+           "Icon=" + escapeValue(entry.icon) + "\n"
+           "Exec=" + desktopEntryExec({entry.program}) + "\n"
+           "Terminal=false\n"
+           "StartupNotify=false\n"
+           "X-GNOME-Autostart-enabled=true\n";
+}
 
 std::optional<std::vector<std::string>> desktopEntryCommand(const std::string& entryText) {
     const std::optional<std::string> exec = execValue(entryText);

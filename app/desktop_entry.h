@@ -3,7 +3,7 @@
 // a shell: the Exec key of the [Desktop Entry] group, its string escapes undone, split into
 // arguments at unquoted spaces with double quotes and their backslash escapes honoured, and
 // the field codes (%f %F %u %U %i %c %k and the deprecated ones) dropped; "%%" is a percent
-// sign.
+// sign, quoted or not. And the same the other way: a command written as an Exec value.
 
 #include <optional>
 #include <string>
@@ -14,5 +14,22 @@ namespace pets {
 // The program and its arguments from the entry's text; none without an Exec key, for an
 // unterminated quote, an unknown field code or an empty command.
 std::optional<std::vector<std::string>> desktopEntryCommand(const std::string& entryText);
+
+// The value of an Exec key that runs `command` (program first) exactly as given: arguments
+// with reserved characters double-quoted (" ` $ \ escaped inside), "%" written "%%", then
+// the string escapes (\\ \n \t \r) applied to the whole.
+std::string desktopEntryExec(const std::vector<std::string>& command);
+
+// What an autostart entry says: the app's name and comment, its icon name, and the program
+// it starts.
+struct AutostartEntry {
+    std::string name;
+    std::string comment;
+    std::string icon;
+    std::string program;
+};
+
+// The text of the XDG autostart entry `entry`.
+std::string autostartEntryText(const AutostartEntry& entry);
 
 }  // namespace pets

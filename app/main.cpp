@@ -28,6 +28,7 @@
 #include "app/trace_hooks.h"
 #include "app/tray_status_item.h"
 #include "app/x11_display.h"
+#include "app/xdg_autostart.h"
 #include "character/the_char.h"
 #include "render/art_store.h"
 #include "render/frame_renderer.h"
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
             : nullptr,
         std::make_shared<QtScheduler>(),
         QCoreApplication::applicationDirPath().toStdString(),
+        std::make_shared<XdgAutostart>(
+            XdgAutostart::sessionFolder(), "com.mosswick." + appId + ".desktop",
+            AutostartEntry{c.title, "桌面宠物" + c.title, "com.mosswick." + appId.toStdString(),
+                           QCoreApplication::applicationFilePath().toStdString()}),
     };
     AppDelegate app(c, std::move(platform));
     delegate = &app;

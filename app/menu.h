@@ -13,6 +13,7 @@ enum class MenuAction {
     doPose,
     doWalk,
     doVoice,
+    doAutostart,
     doCallPartner,
     doPairGreet,
     doPairDance,

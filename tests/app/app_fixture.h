@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app_delegate.h"
+#include "tests/fakes/fake_autostart.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/fakes/fake_scheduler.h"
@@ -35,7 +36,8 @@ struct AppFixture {
                       [this] { ++terminations; },
                       std::move(bus),
                       scheduler,
-                      std::move(bundleDir)};
+                      std::move(bundleDir),
+                      autostart};
         app = std::make_unique<AppDelegate>(std::move(c), std::move(p));
     }
 
@@ -56,6 +58,7 @@ struct AppFixture {
     std::shared_ptr<FakeWindow> window = std::make_shared<FakeWindow>();
     std::shared_ptr<FakeStatusItem> status = std::make_shared<FakeStatusItem>();
     std::shared_ptr<FakeRandom> random = std::make_shared<FakeRandom>();
+    std::shared_ptr<FakeAutostart> autostart = std::make_shared<FakeAutostart>();
     std::shared_ptr<FakeScheduler> scheduler;
     std::vector<Menu> poppedUp;
     int terminations = 0;

@@ -135,20 +135,21 @@ TEST(AppMenu, HoldsEveryCommandInOrder) {
         titles(f.app->buildMenu()),
         (std::vector<std::string>{"动作", "---", "飞一飞", "睡觉", "自动睡觉：已开（久不操作就睡）",
                                   "整点提醒：已开（整点和久坐提醒）", "声音：已开（点我关闭）",
-                                  "---", "去账号看看", "---", "回到角落", "退出"}));
+                                  "开机启动：已关（点我打开）", "---", "去账号看看", "---",
+                                  "回到角落", "退出"}));
     const Menu menu = f.app->buildMenu();
     ASSERT_EQ(menu[0].submenu.size(), c.poses.size());
     for (std::size_t i = 0; i < c.poses.size(); ++i) {
         EXPECT_EQ(menu[0].submenu[i].title, c.poses[i].label);
         EXPECT_EQ(menu[0].submenu[i].value, c.poses[i].key);
     }
-    const Menu& accounts = menu[8].submenu;
+    const Menu& accounts = menu[9].submenu;
     ASSERT_EQ(accounts.size(), 2u);
     EXPECT_EQ(accounts[0].title, "朵朵和糯糯 · 抖音");
     EXPECT_EQ(accounts[1].title, "朵朵和糯糯 · 小红书");
     EXPECT_EQ(accounts[0].value.rfind("https://", 0), 0u);
     EXPECT_FALSE(menu[1].enabled());
-    EXPECT_TRUE(menu[10].enabled());
+    EXPECT_TRUE(menu[11].enabled());
 }
 
 TEST(AppMenu, LabelsFollowTheCharacterAndItsState) {
@@ -156,7 +157,8 @@ TEST(AppMenu, LabelsFollowTheCharacterAndItsState) {
     Launched f(plain);
     const std::vector<std::string> t = titles(f.app->buildMenu());
     EXPECT_EQ(t[2], "走一走");  // a character that does not hover walks
-    EXPECT_EQ(t[6], "---");     // no sounds: no sound entry
+    EXPECT_EQ(t[6], "开机启动：已关（点我打开）");  // no sounds: no sound entry before it
+    EXPECT_EQ(t[7], "---");
     const Menu menu = f.app->buildMenu();
     EXPECT_EQ(titled(menu, "去账号看看").submenu[0].title, "果果 · 抖音");
 }
@@ -183,6 +185,29 @@ TEST(AppMenu, TogglesFlipTheStoreAndRebuildTheStatusMenu) {
         f.app->perform(tc.action, "");
         EXPECT_FALSE(f.settings->values[tc.key]) << tc.key;
     }
+}
+
+TEST(AppMenu, TheAutostartSwitchFollowsTheEntryAndSaysWhenItFails) {
+    Char c = nuonuoChar();
+    c.partnerID.reset();
+    Launched f(c);
+    EXPECT_EQ(f.status->menu[7].title, "开机启动：已关（点我打开）");
+    f.app->perform(MenuAction::doAutostart, "");
+    EXPECT_TRUE(f.autostart->on);
+    EXPECT_EQ(f.status->menu[7].title, "开机启动：已开（点我关闭）");
+    EXPECT_EQ(f.status->menu[7].action, MenuAction::doAutostart);
+    f.app->perform(MenuAction::doAutostart, "");
+    EXPECT_FALSE(f.autostart->on);
+    EXPECT_EQ(f.status->menu[7].title, "开机启动：已关（点我打开）");
+    EXPECT_TRUE(f.alerts->shown.empty());
+
+    f.autostart->failure = "/home/u/.config/autostart：Permission denied";
+    f.app->perform(MenuAction::doAutostart, "");
+    ASSERT_EQ(f.alerts->shown.size(), 1u);
+    EXPECT_EQ(f.alerts->shown[0].message, "开机启动没能设置好");
+    EXPECT_EQ(f.alerts->shown[0].informative, *f.autostart->failure);
+    EXPECT_TRUE(f.alerts->shown[0].near);
+    EXPECT_EQ(f.status->menu[7].title, "开机启动：已关（点我打开）");
 }
 
 TEST(AppMenu, OnlyTurningSoundOnPlaysTheClickCue) {

@@ -26,10 +26,40 @@ TEST(DesktopEntry, SplitsQuotesAndDropsFieldCodes) {
         {R"("/a/b\sc")", {"/a/b c"}},              // the string escape \s is a space …
         {R"(/a/b\sc)", {"/a/b", "c"}},             // … which splits when not quoted
         {R"("/a/b\\\\c")", {R"(/a/b\c)"}},         // four backslashes make one, quoted
+        {R"("/a/100%%")", {"/a/100%"}},            // "%%" is a percent sign in quotes too
         {"pet;rm -rf /", {"pet;rm", "-rf", "/"}},  // no shell: just words
     };
     for (const auto& [exec, command] : cases)
         EXPECT_EQ(commandOf(exec), command) << exec;
+}
+
+TEST(DesktopEntry, WritesACommandSoThatItReadsBackAsItWas) {
+    const std::vector<std::pair<Command, std::string>> cases = {
+        {{"/usr/bin/nuonuopet"}, "/usr/bin/nuonuopet"},
+        {{"/home/u/my pets/糯糯桌宠.app/nuonuopet"}, R"("/home/u/my pets/糯糯桌宠.app/nuonuopet")"},
+        {{"/opt/朵朵桌宠.app/duoduopet"}, "/opt/朵朵桌宠.app/duoduopet"},
+        {{"/a/b\\c"}, R"("/a/b\\\\c")"},  // the desktop entry format's four backslashes
+        {{"/a/\"q\"/$x/`y`"}, R"("/a/\\"q\\"/\\$x/\\`y\\`")"},
+        {{"/a/100%"}, "/a/100%%"},
+        {{"/a/100% sure"}, R"("/a/100%% sure")"},
+        {{"/a/it's"}, R"("/a/it's")"},
+        {{"/a/tab\there"}, R"("/a/tab\there")"},
+        {{"/a/new\nline"}, R"("/a/new\nline")"},
+        {{"/a/~;&|<>*?#()"}, R"x("/a/~;&|<>*?#()")x"},
+        {{"pet", "", "two words"}, R"(pet "" "two words")"},
+    };
+    for (const auto& [command, exec] : cases) {
+        EXPECT_EQ(desktopEntryExec(command), exec) << command.front();
+        EXPECT_EQ(commandOf(desktopEntryExec(command)), command) << command.front();
+    }
+}
+
+TEST(DesktopEntry, AnAutostartEntryStartsItsProgram) {
+    const std::string text = autostartEntryText(
+        {"糯糯", "桌面宠物糯糯", "com.mosswick.nuonuopet", "/home/u/my pets/糯糯桌宠.app/nuonuopet"});
+    EXPECT_EQ(text.rfind("[Desktop Entry]\nType=Application\nName=糯糯\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\nIcon=com.mosswick.nuonuopet\n"), std::string::npos) << text;
+    EXPECT_EQ(desktopEntryCommand(text), Command{"/home/u/my pets/糯糯桌宠.app/nuonuopet"});
 }
 
 TEST(DesktopEntry, RefusesWhatCannotBeRunAsWritten) {

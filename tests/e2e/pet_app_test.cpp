@@ -3,10 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "app/desktop_entry.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"
 
@@ -23,10 +26,11 @@ constexpr int kBodyY = XSession::kHeight - 100;  // y-down: 100 points above the
 
 struct RunningPet {
     explicit RunningPet(XSession& session, bool acceptWelcome = true,
-                        QProcessEnvironment env = QProcessEnvironment())
+                        QProcessEnvironment env = QProcessEnvironment(),
+                        const QString& exe = PETS_NUONUO_EXE)
         : x(session) {
         env.insert("PETS_PRINT_READY", "1");
-        process = x.start(PETS_NUONUO_EXE, {}, env);
+        process = x.start(exe, {}, env);
         if (acceptWelcome) dismissWelcomeIfShown();
         ready = waitFor([&] { return readLine() == "ready"; }, 15s);
         waitFor([&] { return !window().isEmpty(); });
@@ -347,6 +351,68 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     session.xdotool({"key", "Escape"});
     EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() == 1; }));
     EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
+}
+
+// The context menu's entry `fromBottom` places above its end (1: 退出), chosen with the keys.
+void chooseFromTheBottom(XSession& session, RunningPet& pet, int fromBottom) {
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "3"});
+    ASSERT_TRUE(
+        waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() >= 2; }));
+    QStringList keys{"key", "--delay", "40"};
+    for (int i = 0; i < fromBottom; ++i)
+        keys << "Up";
+    session.xdotool(keys << "Return");
+    session.xdotool({"mousemove", "100", "100"});
+}
+
+TEST_F(PetApp, AutostartWritesAnEntryWhoseCommandStartsThisPetFromAPathWithSpaces) {
+    // The bundle where a user may keep it: a folder whose name has a space and CJK.
+    const QString folder = session.configHome() + "/../我的 桌宠";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    session.run("cp", {"-a", QFileInfo(PETS_NUONUO_EXE).absolutePath(), folder});
+    const QString exe = folder + "/" + QFileInfo(QFileInfo(PETS_NUONUO_EXE).absolutePath()).fileName() +
+                        "/nuonuopet";
+    ASSERT_TRUE(QFileInfo(exe).isExecutable()) << exe.toStdString();
+    const QString entry = session.configHome() + "/autostart/com.mosswick.nuonuopet.desktop";
+
+    std::optional<std::vector<std::string>> command;
+    {
+        RunningPet pet(session, true, {}, exe);
+        ASSERT_TRUE(pet.ready);
+        ASSERT_FALSE(QFile::exists(entry)) << "off by default";
+        chooseFromTheBottom(session, pet, 4);  // 开机启动, above the accounts, home and quit
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(entry); }));
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        command = desktopEntryCommand(file.readAll().toStdString());
+        pet.process->terminate();
+        ASSERT_TRUE(pet.process->waitForFinished(5000));
+    }
+    ASSERT_TRUE(command);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(command->front())).canonicalFilePath(),
+              QFileInfo(exe).canonicalFilePath());
+
+    // A new session starts what the entry says: the pet comes back.
+    QStringList args;
+    for (std::size_t i = 1; i < command->size(); ++i)
+        args << QString::fromStdString((*command)[i]);
+    QProcessEnvironment ready;
+    ready.insert("PETS_PRINT_READY", "1");
+    QProcess* again = session.start(QString::fromStdString(command->front()), args, ready);
+    EXPECT_TRUE(waitFor([&] {
+        again->waitForReadyRead(20);
+        return again->readLine().trimmed() == "ready";
+    }, 15s));
+    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(again->processId()).size() == 1; }));
+    again->terminate();
+    again->waitForFinished(5000);
+
+    // And the switch turns it off again.
+    RunningPet pet(session, false, {}, exe);
+    ASSERT_TRUE(pet.ready);
+    chooseFromTheBottom(session, pet, 4);
+    EXPECT_TRUE(waitFor([&] { return !QFile::exists(entry); }));
 }
 
 TEST(PetAppWithoutDisplay, SaysSoAndExits) {
