@@ -19,13 +19,9 @@
 #include "character/the_char.h"
 #include "render/art_store.h"
 #include "render/frame_renderer.h"
-#include "tests/fakes/fake_bus.h"
-#include "tests/fakes/fake_clock.h"
-#include "tests/fakes/fake_desktop.h"
-#include "tests/fakes/fake_scheduler.h"
-#include "tests/fakes/fake_settings.h"
-#include "tests/fakes/fake_shell.h"
-#include "tests/fuzz/invariants.h"
+#include "fakes/fake_bus.h"
+#include "fakes/fake_platform.h"
+#include "fakes/invariants.h"
 
 namespace pets {
 namespace {
@@ -33,18 +29,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr long kFramesPerHour = 3600L * 60;
 constexpr long kRenderEvery = 600;  // one frame in ten seconds
-
-// Sound output that plays nothing and remembers nothing, so the fakes do not grow over a day.
-class SilentSoundOut final : public SoundOut {
-    class Silent final : public Sound {
-        void setVolume(double) override {}
-        void play() override {}
-        void stop() override {}
-    };
-
-  public:
-    std::shared_ptr<Sound> load(const std::string&) override { return std::make_shared<Silent>(); }
-};
 
 // Kilobytes of the process's resident memory ("VmRSS") or its peak ("VmHWM").
 long memoryKb(const std::string& field) {
@@ -216,31 +200,14 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qt(argc, argv);
 
-    auto clock = std::make_shared<testing::FakeClock>();
-    auto desktop = std::make_shared<testing::FakeDesktop>();
-    auto settings = std::make_shared<testing::FakeSettings>();
+    testing::FakePlatform fakes;
     testing::InMemoryBus bus;
-    auto scheduler = std::make_shared<testing::FakeScheduler>([clock] { return clock->now(); });
-    settings->values[Settings::kWelcomeShown] = true;
-    AppPlatform platform{clock,
-                         desktop,
-                         settings,
-                         std::make_shared<SilentSoundOut>(),
-                         std::make_shared<testing::FakeWorkspace>(),
-                         std::make_shared<testing::FakeAlerts>(),
-                         std::make_shared<testing::FakeWindow>(),
-                         std::make_shared<testing::FakeStatusItem>(),
-                         std::make_shared<StdRandom>(20261218),
-                         ".",
-                         [](const Menu&) {},
-                         [] {},
-                         bus.endpoint(),
-                         scheduler};
-    AppDelegate app(theChar(), std::move(platform));
+    fakes.settings->values[Settings::kWelcomeShown] = true;
+    AppDelegate app(theChar(), fakes.wire(std::make_shared<StdRandom>(20261218), bus.endpoint()));
     ArtStore store(std::string(PETS_SOAK_RESOURCES));
     attachArtwork(app.pet, store);
     app.applicationDidFinishLaunching();
-    SimulatedUser user(app, *desktop, 7);
+    SimulatedUser user(app, *fakes.desktop, 7);
     SimulatedPartner partner(bus, app.c, 11);
     QImage frame;
 
@@ -258,14 +225,15 @@ int main(int argc, char** argv) {
     for (long f = 1; f <= total; ++f) {
         user.frame();
         partner.frame();
-        clock->advance(kFrame);
+        fakes.clock->advance(kFrame);
         app.tick();
         bus.deliver();
         for (const BusMessage& m : bus.log())
             ++(textAt(m, "from") == app.c.id ? sent : received);
         bus.clearLog();  // the fake keeps every message for tests; a day of them is not ours
-        scheduler->runDue();
-        fuzz::checkPet(app.pet);
+        fakes.sound->forget();  // the fakes keep what played for tests; a day of it is not ours
+        fakes.scheduler->runDue();
+        testing::checkPet(app.pet);
         if (f % kRenderEvery == 0) renderFrame(frame, app.pet, store, 1);
         if (f == kFramesPerHour) {
             firstHour = checkpoint();

@@ -7,7 +7,7 @@
 
 #include "character/builtin_chars.h"
 #include "tests/app/app_fixture.h"
-#include "tests/fakes/fake_bus.h"
+#include "fakes/fake_bus.h"
 
 namespace pets::testing {
 

@@ -8,7 +8,7 @@
 
 #include "tests/app/pair_fixture.h"
 #include "tests/fuzz/fuzz_input.h"
-#include "tests/fuzz/invariants.h"
+#include "fakes/invariants.h"
 
 namespace pets::fuzz {
 namespace {
@@ -91,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         bus.deliver();
         me.scheduler->runDue();
-        fuzz::checkPet(me.pet());
-        fuzz::requireFinite(me.window->asked.x, "window x is not finite");
-        fuzz::requireFinite(me.window->asked.y, "window y is not finite");
+        testing::checkPet(me.pet());
+        testing::requireFinite(me.window->asked.x, "window x is not finite");
+        testing::requireFinite(me.window->asked.y, "window y is not finite");
     }
     return 0;
 }

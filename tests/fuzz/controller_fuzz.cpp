@@ -8,7 +8,7 @@
 #include "character/builtin_chars.h"
 #include "tests/app/app_fixture.h"
 #include "tests/fuzz/fuzz_input.h"
-#include "tests/fuzz/invariants.h"
+#include "fakes/invariants.h"
 
 namespace pets::fuzz {
 namespace {
@@ -97,10 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (in.more()) {
         fuzz::step(f, in, arrivals);
         for (const auto& count : arrivals)
-            fuzz::require(*count <= 1, "an arrival callback ran twice");
-        fuzz::checkPet(f.app->pet);
-        fuzz::requireFinite(f.window->asked.x, "window x is not finite");
-        fuzz::requireFinite(f.window->asked.y, "window y is not finite");
+            testing::require(*count <= 1, "an arrival callback ran twice");
+        testing::checkPet(f.app->pet);
+        testing::requireFinite(f.window->asked.x, "window x is not finite");
+        testing::requireFinite(f.window->asked.y, "window y is not finite");
     }
     return 0;
 }

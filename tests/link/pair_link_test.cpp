@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "link/pair_link.h"
-#include "tests/fakes/fake_bus.h"
+#include "fakes/fake_bus.h"
 
 namespace pets {
 namespace {

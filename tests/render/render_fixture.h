@@ -20,7 +20,7 @@
 #include "render/canvas.h"
 #include "render/painter.h"
 #include "render/sprite.h"
-#include "tests/unit/fake_random.h"
+#include "fakes/fake_random.h"
 #include "tests/unit/test_chars.h"
 
 namespace pets::testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pet/pet.h"
-#include "tests/unit/fake_random.h"
+#include "fakes/fake_random.h"
 #include "tests/unit/test_chars.h"
 
 namespace pets::testing {

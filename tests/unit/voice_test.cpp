@@ -2,8 +2,8 @@
 
 #include "character/builtin_chars.h"
 #include "pet/voice.h"
-#include "tests/fakes/fake_sound_out.h"
-#include "tests/unit/fake_random.h"
+#include "fakes/fake_sound_out.h"
+#include "fakes/fake_random.h"
 
 namespace pets {
 namespace {

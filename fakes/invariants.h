@@ -8,7 +8,7 @@
 
 #include "pet/pet.h"
 
-namespace pets::fuzz {
+namespace pets::testing {
 
 inline void require(bool ok, const char* what) {
     if (ok) return;
@@ -47,4 +47,4 @@ inline void checkPet(Pet& pet) {
         requireFinite(v, "a Motion field is not finite");
 }
 
-}  // namespace pets::fuzz
+}  // namespace pets::testing

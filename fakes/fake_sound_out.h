@@ -1,6 +1,7 @@
 #pragma once
 // Sound output that records what played: file names (without folder and extension), volumes
-// and stops. Paths listed in `missing` fail to load.
+// and stops. Paths listed in `missing` fail to load. forget() drops the records so far, for a
+// long run that should not grow.
 
 #include <set>
 #include <string>
@@ -32,6 +33,13 @@ class FakeSoundOut final : public SoundOut {
         return out;
     }
 
+    // Drops what was loaded and played so far; a sound played before then stops unrecorded.
+    void forget() {
+        forgotten_ += played.size();
+        played.clear();
+        loadedPaths.clear();
+    }
+
     std::vector<Played> played;
     std::vector<std::string> loadedPaths;
     std::set<std::string> missing;
@@ -42,11 +50,12 @@ class FakeSoundOut final : public SoundOut {
         FakeSound(FakeSoundOut& out, std::string file) : out_(out), file_(std::move(file)) {}
         void setVolume(double volume) override { volume_ = volume; }
         void play() override {
-            index_ = out_.played.size();
+            index_ = out_.forgotten_ + out_.played.size();
             out_.played.push_back({file_, volume_});
         }
         void stop() override {
-            if (index_ < out_.played.size()) out_.played[index_].stopped = true;
+            if (index_ >= out_.forgotten_ && index_ - out_.forgotten_ < out_.played.size())
+                out_.played[index_ - out_.forgotten_].stopped = true;
         }
 
       private:
@@ -55,6 +64,8 @@ class FakeSoundOut final : public SoundOut {
         double volume_ = 1;
         std::size_t index_ = static_cast<std::size_t>(-1);
     };
+
+    std::size_t forgotten_ = 0;  // records dropped by forget(), counted in play order
 
     static std::string baseName(const std::string& path) {
         const std::size_t slash = path.rfind('/');
