@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pet/math.h"
 #include "pet/pet.h"
 #include "render/color.h"
 
@@ -65,35 +66,104 @@ void movePupil(Canvas& g, const QImage& front, const Char& c, const PupilCfg& ey
     g.restore();
 }
 
+// The lid's edge through height y: an arc across the eye, its ends raised and its middle
+// lowered by the amount closed a.
+struct LidEdge {
+    double x0, x1;   // the ends' x
+    double end;      // the ends' y
+    double control;  // the arc's control point's y, halfway between the ends
+
+    LidEdge(const EyeShape& e, EyeScale k, double y, double a)
+        : x0(e.cx - 0.82 * e.rx),
+          x1(e.cx + 0.82 * e.rx),
+          end(y - 6 * k.sc * a),
+          control(y + 16 * k.sc * a) {}
+
+    QPainterPath path() const {
+        QPainterPath arc;
+        arc.moveTo(x0, end);
+        arc.quadTo((x0 + x1) / 2, control, x1, end);
+        return arc;
+    }
+    // The arc's y at x, level beyond its ends.
+    double at(double x) const {
+        const double t = clamp((x - x0) / (x1 - x0), 0, 1);
+        return end + 2 * t * (1 - t) * (control - end);
+    }
+};
+
+// The width of the lid's outline.
+double width(EyeScale k, bool happy) {
+    return happy ? std::max(11 * k.s, 3.5) : std::max(9 * k.s, 3.0);
+}
+
+// What closes the eye from below: the eye's lower outline (grown by `grow`) drawn up
+// towards the lid's edge by `q` (0: the outline itself, 1: `over` above the edge).
+QPainterPath lowerLid(const EyeShape& e, const LidEdge& edge, double q, double grow, double over) {
+    const double rx = e.rx + grow;
+    const double ry = e.ry + grow;
+    constexpr int kSteps = 24;
+    QPainterPath below;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double u = 2.0 * i / kSteps - 1;
+        const double x = e.cx + u * rx;
+        const double outline = e.cy + ry * std::sqrt(std::max(1 - u * u, 0.0));
+        const double lid = edge.at(x);
+        const double top = lid + std::max(outline - lid, 0.0) * (1 - q) - q * over;
+        if (i == 0) {
+            below.moveTo(x, top);
+        } else {
+            below.lineTo(x, top);
+        }
+    }
+    below.lineTo(e.cx + rx, e.cy + ry + over);
+    below.lineTo(e.cx - rx, e.cy + ry + over);
+    below.closeSubpath();
+    return below;
+}
+
+// Paints the skin patch stretched over the eye (grown by 8 scaled pixels) where the eye
+// grown by `grow` meets `where`.
+void skinOver(Canvas& g, const QImage& front, const Char& c, const EyeShape& e, EyeScale k,
+              double grow, const QPainterPath& where) {
+    const double p8 = std::max(8 * k.s, 4.0);
+    g.save();
+    g.clipPath(ellipse(e.cx, e.cy, e.rx + grow, e.ry + grow));
+    g.clipPath(where);
+    ArtStore::blit(
+        g, front, QRectF(c.skin.x, c.skin.y, c.skin.w, c.skin.h),
+        QRectF(e.cx - e.rx - p8, e.cy - e.ry - p8, 2 * e.rx + 2 * p8, 2 * e.ry + 2 * p8));
+    g.restore();
+}
+
 // The lid closed to amount a: skin above the lid edge, then the edge's outline (an arch for
-// a happy eye).
+// a happy eye). The edge comes down to rest at 0.55 ry below the centre; from a = 0.5 until
+// it rests there, the eye below it is closed from the bottom up, so a closed eye is the
+// outline alone.
 void lid(Canvas& g, const QImage& front, const Char& c, const EyeShape& e, EyeScale k, double a,
          bool happy) {
-    const double p8 = std::max(8 * k.s, 4.0);
-    const QRectF r8(e.cx - e.rx - p8, e.cy - e.ry - p8, 2 * e.rx + 2 * p8, 2 * e.ry + 2 * p8);
     const double w = std::max(4 * k.s, 3.0);
     const double edge = std::max(6 * k.s, 3.0);
-    const double lidY = e.cy - e.ry - edge + a * (2 * e.ry + 2 * edge);
-    g.save();
-    g.clipPath(ellipse(e.cx, e.cy, e.rx + w, e.ry + w));
-    g.clipRect(QRectF(r8.x(), r8.y(), r8.width(), lidY - r8.y()));
-    ArtStore::blit(g, front, QRectF(c.skin.x, c.skin.y, c.skin.w, c.skin.h), r8);
-    g.restore();
+    const double top = e.cy - e.ry - edge;
+    const double travel = 2 * e.ry + 2 * edge;
+    const double lidY = top + a * travel;
+    QPainterPath above;
+    above.addRect(QRectF(e.cx - e.rx - 2 * w, top - w, 2 * e.rx + 4 * w, lidY - top + w));
+    skinOver(g, front, c, e, k, w, above);
 
     QPainterPath line;
-    double width;
     if (happy) {
-        width = std::max(11 * k.s, 3.5);
         line.moveTo(e.cx - 0.7 * e.rx, e.cy + 16 * k.sc);
         line.quadTo(e.cx, e.cy - 56 * k.sc, e.cx + 0.7 * e.rx, e.cy + 16 * k.sc);
     } else {
-        width = std::max(9 * k.s, 3.0);
-        const double yL = std::min(e.cy + 0.55 * e.ry, lidY);
-        const double lift = 6 * k.sc * a;
-        line.moveTo(e.cx - 0.82 * e.rx, yL - lift);
-        line.quadTo(e.cx, yL + 16 * k.sc * a, e.cx + 0.82 * e.rx, yL - lift);
+        const double rest = e.cy + 0.55 * e.ry;
+        const LidEdge arc(e, k, std::min(rest, lidY), a);
+        const double restsAt = (rest - top) / travel;
+        const double q = clamp((a - 0.5) / std::max(restsAt - 0.5, 0.01), 0, 1);
+        if (q > 0) skinOver(g, front, c, e, k, w, lowerLid(e, arc, q, w + 1, width(k, happy)));
+        line = arc.path();
     }
-    g.strokePath(line, {.color = rgb(c.line), .width = width, .roundCap = true});
+    g.strokePath(line, {.color = rgb(c.line), .width = width(k, happy), .roundCap = true});
 }
 
 }  // namespace

@@ -95,6 +95,24 @@ TEST(EyesTest, ClosedLidsCoverTheEyeWithSkinAndAnOutline) {
     EXPECT_LT(spriteColor(frame, 50, 52).value(), 40);
 }
 
+// The edge rests at 51 from lid 0.74 on; the eye below it (down to 60) must not show then,
+// while a half-closed lid still shows the lower half.
+TEST(EyesTest, FromThreeQuartersClosedTheEyeIsTheLidsOutlineAlone) {
+    for (double a : {0.75, 0.8, 0.9, 0.97, 1.0}) {
+        Motion m;
+        m.lid = a;
+        const QImage frame = eyes(eyeChar(), m, 0, 0);
+        for (const QPointF p : {QPointF(50, 56), QPointF(50, 59), QPointF(40, 55), QPointF(61, 54)})
+            EXPECT_TRUE(near(spriteColor(frame, p.x(), p.y()), kPurple)) << a << " at " << p.y();
+        EXPECT_LT(spriteColor(frame, 50, 52).value(), 40) << a;
+    }
+    Motion half;
+    half.lid = 0.5;
+    const QImage frame = eyes(eyeChar(), half, 0, 0);
+    EXPECT_TRUE(near(spriteColor(frame, 50, 56), kWhite));
+    EXPECT_TRUE(near(spriteColor(frame, 40, 52), kWhite));
+}
+
 TEST(EyesTest, HappyEyesAreArchesWhateverTheLidAndGaze) {
     Motion happy;
     happy.happy = true;
