@@ -77,17 +77,38 @@ void Canvas::strokeLine(QPointF from, QPointF to, const Stroke& stroke) {
 }
 
 template <typename Draw>
-void Canvas::withLocal(double m11, double m22, double dx, double dy, Draw draw) {
+void Canvas::withLocal(const QTransform& local, Draw draw) {
     const QTransform outer = p_.worldTransform();
-    p_.setWorldTransform(QTransform(m11, 0, 0, m22, dx, dy) * outer);
+    p_.setWorldTransform(local * outer);
     draw();
     p_.setWorldTransform(outer);
+}
+
+template <typename Draw>
+void Canvas::withLocal(double m11, double m22, double dx, double dy, Draw draw) {
+    withLocal(QTransform(m11, 0, 0, m22, dx, dy), draw);
 }
 
 void Canvas::drawImage(const QRectF& r, const QImage& image) {
     if (image.isNull() || r.width() <= 0 || r.height() <= 0) return;
     withLocal(1, -1, r.x(), r.y() + r.height(),
               [&] { p_.drawImage(QRectF(0, 0, r.width(), r.height()), image); });
+}
+
+// In the local space the image covers (0, 0) to (width, height) with y down.
+void Canvas::drawImageRaised(const QRectF& r, const QImage& image, double leftUp, double rightUp) {
+    if (image.isNull() || r.width() <= 0 || r.height() <= 0) return;
+    const QTransform local(1, (rightUp - leftUp) / r.width(), 0, -1, r.x(),
+                           r.y() + r.height() + leftUp);
+    withLocal(local, [&] { p_.drawImage(QRectF(0, 0, r.width(), r.height()), image); });
+}
+
+void Canvas::drawImageShifted(const QRectF& r, const QImage& image, double bottomRight,
+                              double topRight) {
+    if (image.isNull() || r.width() <= 0 || r.height() <= 0) return;
+    const QTransform local(1, 0, (bottomRight - topRight) / r.height(), -1, r.x() + topRight,
+                           r.y() + r.height());
+    withLocal(local, [&] { p_.drawImage(QRectF(0, 0, r.width(), r.height()), image); });
 }
 
 void Canvas::drawImageYDown(const QRectF& r, const QImage& image, const QRectF& source) {

@@ -1,6 +1,7 @@
 #include "render/sprite.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -131,48 +132,57 @@ void drawBase(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, cons
     g.restore();
 }
 
-// A band cut into 6-pixel columns, each moved up and down by its weight.
+// A band's pixels and one more around them, inside the image: the hole the band leaves in
+// the base and the pixels its edge blurs into when the base is scaled, which the band's
+// slices cover again.
+QRect bandCut(const Body& b, const Flap& f) {
+    const QRect band(QPoint(static_cast<int>(std::floor(std::min(f.x0, f.x1))) - 1,
+                            static_cast<int>(std::floor(std::min(f.y0, f.y1))) - 1),
+                     QPoint(static_cast<int>(std::ceil(std::max(f.x0, f.x1))),
+                            static_cast<int>(std::ceil(std::max(f.y0, f.y1)))));
+    return band.intersected(b.img.rect());
+}
+
+// How far the cut at `at` (a sprite x for an up-and-down band, a sprite y for a sideways
+// one) moves: the swing times the weight, which grows from 0 at the root to 1 at the far
+// end as the 1.5th power of the distance.
+double cutMove(const Flap& f, double swing, double at) {
+    return std::pow(clamp((at - f.rootX) / (f.farX - f.rootX), 0, 1), 1.5) * swing;
+}
+
+// A band cut into 6-pixel columns. Each column is bent so that its
+// two cuts move as far as the band moves there, so neighbouring columns meet edge to edge
+// and the band's outlines stay whole.
 void verticalFlap(Canvas& g, ArtStore& store, const Body& b, const Flap& f,
                   const std::string& sliceName, double swing) {
-    const double xS = std::max(std::min(f.x0, f.x1) - 3, 0.0);
-    const double xE = std::min(std::max(f.x0, f.x1) + 3, b.W);
-    if (xE <= xS) return;
-    const int yS = static_cast<int>(std::trunc(f.y0)) - 3;
-    const int yE = static_cast<int>(std::trunc(f.y1)) + 3;
-    const double span = f.farX - f.rootX;
-    for (double x = xS; x < xE; x += 6) {
-        const double sw = std::min(xE - x, 6.0);
-        const double wgt = std::pow(clamp((x + sw / 2 - f.rootX) / span, 0, 1), 1.5);
-        const QImage* strip = store.strip(sliceName, b.img, static_cast<int>(std::trunc(x)),
-                                          static_cast<int>(std::trunc(sw)), yS, yE);
+    const QRect cut = bandCut(b, f);
+    if (cut.isEmpty()) return;
+    for (int x = cut.left(); x <= cut.right(); x += 6) {
+        const int w = std::min(cut.right() + 1 - x, 6);
+        const QImage* strip = store.strip(sliceName, b.img, x, w, cut.top(), cut.bottom() + 1);
         if (!strip) continue;
-        g.drawImage(QRectF(x, b.H - f.y1 - 3 + wgt * swing, sw + 2.5, f.y1 - f.y0 + 6), *strip);
+        g.drawImageRaised(QRectF(x, b.H - cut.bottom() - 1, w, cut.height()), *strip,
+                          cutMove(f, swing, x), cutMove(f, swing, x + w));
     }
 }
 
-// A band cut into 6-pixel rows, each moved sideways by its weight.
+// A band cut into 6-pixel rows, each bent to move sideways as the
+// up-and-down band's columns move up.
 void horizontalFlap(Canvas& g, ArtStore& store, const Body& b, const Flap& f,
                     const std::string& sliceName, double swing) {
-    const double yS = std::max(std::min(f.y0, f.y1) - 3, 0.0);
-    const double yE = std::min(std::max(f.y0, f.y1) + 3, b.H);
-    if (yE <= yS) return;
-    const int xS = static_cast<int>(std::trunc(f.x0)) - 3;
-    const int xW = static_cast<int>(std::trunc(f.x1 - f.x0)) + 6;
-    const double span = f.farX - f.rootX;
-    for (double y = yS; y < yE; y += 6) {
-        const double sh = std::min(yE - y, 6.0);
-        const double wgt = std::pow(clamp((y + sh / 2 - f.rootX) / span, 0, 1), 1.5);
-        const QImage* strip =
-            store.hstrip(sliceName, b.img, xS, xW, static_cast<int>(std::trunc(y)),
-                         static_cast<int>(std::trunc(sh)));
+    const QRect cut = bandCut(b, f);
+    if (cut.isEmpty()) return;
+    for (int y = cut.top(); y <= cut.bottom(); y += 6) {
+        const int h = std::min(cut.bottom() + 1 - y, 6);
+        const QImage* strip = store.strip(sliceName, b.img, cut.left(), cut.width(), y, y + h);
         if (!strip) continue;
-        g.drawImage(QRectF(f.x0 - 3 + wgt * swing, b.H - y - sh, (f.x1 - f.x0) + 6, sh + 1.5),
-                    *strip);
+        g.drawImageShifted(QRectF(cut.left(), b.H - y - h, cut.width(), h), *strip,
+                           cutMove(f, swing, y + h), cutMove(f, swing, y));
     }
 }
 
-// Slices overlap their neighbours and the transparent margins of their bands, so their
-// edges are drawn without antialiasing, which would cost more than the slices themselves.
+// Slices meet their neighbours edge to edge and cover their bands' holes, so their edges
+// are drawn without antialiasing: antialiased, each cut would show as a faint seam.
 void drawFlaps(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Motion& m,
                const Pet& pet) {
     g.save();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "tests/render/render_fixture.h"
 
@@ -23,6 +25,97 @@ TEST(SpriteTest, FlapColumnsMoveByTheirWeightAlongTheBand) {
     EXPECT_EQ(spriteColor(frame, 88, 37).alpha(), 0);       // … leaving its place empty
     EXPECT_TRUE(near(spriteColor(frame, 63, 38), kGreen));  // root: in place
     EXPECT_TRUE(near(spriteColor(frame, 63, 12), kRed));
+}
+
+// The front of `c` alone at `ratio` device pixels a point.
+QImage bodyAt(const Char& c, const QImage& front, const Motion& m, double ratio) {
+    ArtDir dir;
+    dir.put(c.front, front);
+    ArtStore store(dir.path());
+    const Pet pet = makePet(c);
+    QImage img(static_cast<int>(kWinW * ratio), static_cast<int>(kWinH * ratio),
+               QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter painter(&img);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(ratio, ratio);
+    Canvas g(painter, kWinH);
+    Painter::sprite(g, store, {c.front, true, 1, false, 1}, c, m, pet, kPetCx, kGroundY);
+    return img;
+}
+
+// Where the ink lies across each device column (`alongX`) or row from `from` to `to`: the
+// alpha-weighted mean of its rows (or columns); none where a line has no ink.
+std::vector<std::optional<double>> inkCentres(const QImage& img, int from, int to, bool alongX) {
+    std::vector<std::optional<double>> centres;
+    const int across = alongX ? img.height() : img.width();
+    for (int i = from; i < to; ++i) {
+        double sum = 0, weight = 0;
+        for (int j = 0; j < across; ++j) {
+            const int a = qAlpha(alongX ? img.pixel(i, j) : img.pixel(j, i));
+            sum += a * j;
+            weight += a;
+        }
+        centres.push_back(weight > 0 ? std::optional<double>(sum / weight) : std::nullopt);
+    }
+    return centres;
+}
+
+// A 3-pixel line through the middle of a band 70 pixels long, whose far end swings by 30:
+// bent, it must stay whole, and step from one device pixel to the next by no more than
+// its steepest slope, 1.5 × 30 / 70, allows.
+TEST(SpriteTest, AFlappingBandBendsWithoutStepsAtItsCuts) {
+    struct Case {
+        bool horizontal;
+        double ratio;
+    };
+    for (const Case& k : {Case{false, 1}, Case{false, 2}, Case{true, 1}, Case{true, 2}}) {
+        Char c = plainChar();
+        QImage front = solid(100, 100, Qt::transparent);
+        if (k.horizontal) {
+            c.frontFlaps = {Flap{20, 20, 40, 90, 20, 90, 30, kHalfPi, 0, true}};
+            paintRect(front, QRect(29, 20, 3, 70), kBlue);
+        } else {
+            c.frontFlaps = {Flap{20, 20, 90, 40, 20, 90, 30, kHalfPi, 0}};
+            paintRect(front, QRect(20, 29, 70, 3), kBlue);
+        }
+        const QImage frame = bodyAt(c, front, Motion{}, k.ratio);
+        // The device column (row) of the band's first sprite column (row).
+        const QPointF corner = spritePoint(0, 0);
+        const int origin =
+            static_cast<int>(k.ratio * (k.horizontal ? kWinH - corner.y() : corner.x()));
+        const std::vector<std::optional<double>> centres =
+            inkCentres(frame, origin + static_cast<int>(k.ratio * 21),
+                       origin + static_cast<int>(k.ratio * 89), !k.horizontal);
+        for (std::size_t i = 0; i < centres.size(); ++i) {
+            ASSERT_TRUE(centres[i]) << k.horizontal << " ratio " << k.ratio << " at " << i;
+            if (i > 0) {
+                EXPECT_LE(std::abs(*centres[i] - *centres[i - 1]), 1.0)
+                    << k.horizontal << " ratio " << k.ratio << " at " << i;
+            }
+        }
+    }
+}
+
+// A band at rest is the artwork as painted, even where it is see-through: its slices
+// neither overlap (doubling the ink) nor leave seams (where the hole shows).
+TEST(SpriteTest, ABandAtRestIsDrawnAsPainted) {
+    QImage front = solid(100, 100, kRed);
+    paintRect(front, QRect(12, 12, 66, 56), QColor(0, 0, 255, 120));
+    for (const bool horizontal : {false, true}) {
+        for (const double ratio : {1.0, 2.0, 3.0}) {
+            Char c = plainChar();
+            const QImage painted = bodyAt(c, front, Motion{}, ratio);
+            c.frontFlaps = {Flap{10, 10, 80, 70, 10, 80, 30, 0, 0, horizontal}};
+            const QImage frame = bodyAt(c, front, Motion{}, ratio);
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    ASSERT_TRUE(near(frame.pixelColor(x, y), painted.pixelColor(x, y), 3))
+                        << horizontal << " ratio " << ratio << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(SpriteTest, OverlappingBandsKeepTheirOverlapOnTheBody) {
