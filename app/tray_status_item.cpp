@@ -10,7 +10,20 @@ TrayStatusItem::TrayStatusItem(const QIcon& icon, const QString& title, MenuComm
     QObject::connect(&tray_, &QSystemTrayIcon::activated, [this](auto reason) {
         if (reason == QSystemTrayIcon::Trigger && menu_) menu_->popup(QCursor::pos());
     });
-    if (QSystemTrayIcon::isSystemTrayAvailable()) tray_.show();
+    // Qt looks for a host only when the icon is shown: look again every two seconds until
+    // one is there.
+    hostCheck_.setInterval(2000);
+    QObject::connect(&hostCheck_, &QTimer::timeout, [this] { showOnceAHostIsThere(); });
+    showOnceAHostIsThere();
+}
+
+void TrayStatusItem::showOnceAHostIsThere() {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (!hostCheck_.isActive()) hostCheck_.start();
+        return;
+    }
+    hostCheck_.stop();
+    tray_.show();
 }
 
 void TrayStatusItem::setMenu(const Menu& menu) {

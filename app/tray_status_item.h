@@ -1,8 +1,10 @@
 #pragma once
 // The status item: a tray icon titled with the character's name that carries the menu.
-// Without a tray host it stays hidden; every command is also on the pet's context menu.
+// Without a tray host it stays hidden, and shows once a host appears (a panel usually starts
+// after the pets at login); every command is also on the pet's context menu.
 
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "app/menu.h"
 #include "app/qt_menu.h"
@@ -19,7 +21,10 @@ class TrayStatusItem final : public StatusItem {
     void setMenu(const Menu& menu) override;
 
   private:
+    void showOnceAHostIsThere();
+
     QSystemTrayIcon tray_;
+    QTimer hostCheck_;  // runs only while there is no host
     MenuCommand run_;
     QMenu* menu_ = nullptr;  // deleted later: a command may rebuild the menu it runs from
 };

@@ -13,7 +13,7 @@ build_pkgs=(
 test_pkgs=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus xdotool openbox x11-utils x11-xserver-utils xcompmgr imagemagick
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils trayer
 )
 
 want=("${build_pkgs[@]}")

@@ -353,6 +353,40 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
 }
 
+// The pet's tray icon: a small window of its own, docked in the tray host.
+bool hasTrayIcon(XSession& session, RunningPet& pet) {
+    for (const QString& w : session.visibleWindowsOf(pet.process->processId())) {
+        const Geometry g = session.geometry(w);
+        if (g.width > 0 && g.width <= 64 && g.height <= 64) return true;
+    }
+    return false;
+}
+
+TEST_F(PetApp, TheTrayIconAppearsWhicheverStartsFirstThePetOrTheTray) {
+    for (const bool trayFirst : {true, false}) {
+        QProcess* tray = trayFirst ? session.start("trayer", {"--edge", "top"}) : nullptr;
+        if (tray) {
+            ASSERT_TRUE(waitFor([&] {
+                return !session.run("xdotool", {"search", "--onlyvisible", "--pid",
+                                                QString::number(tray->processId())})
+                            .isEmpty();
+            }));
+        }
+        RunningPet pet(session);
+        ASSERT_TRUE(pet.ready);
+        if (!tray) {
+            EXPECT_FALSE(hasTrayIcon(session, pet)) << "an icon without a tray host";
+            tray = session.start("trayer", {"--edge", "top"});  // the panel comes after the pet
+        }
+        EXPECT_TRUE(waitFor([&] { return hasTrayIcon(session, pet); }))
+            << (trayFirst ? "tray first" : "pet first");
+        pet.process->terminate();
+        pet.process->waitForFinished(5000);
+        tray->terminate();
+        tray->waitForFinished(5000);
+    }
+}
+
 // The context menu's entry `fromBottom` places above its end (1: 退出), chosen with the keys.
 void chooseFromTheBottom(XSession& session, RunningPet& pet, int fromBottom) {
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
