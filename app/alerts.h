@@ -20,7 +20,8 @@ struct Alert {
 class Alerts {
   public:
     virtual ~Alerts() = default;
-    // Shows the alert and waits until the user chooses; returns the chosen button's index.
+    // Shows the alert and waits until the user chooses; returns the chosen button's index, or the
+    // last one's (Escape's) when the alert closes without a choice because the app is ending.
     virtual int run(const Alert& alert) = 0;
 };
 

@@ -71,7 +71,8 @@ int QtAlerts::run(const Alert& alert) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
     }
-    return 0;
+    // Closed without a choice (the app is ending): the answer Escape gives.
+    return buttons.empty() ? 0 : static_cast<int>(buttons.size() - 1);
 }
 
 }  // namespace pets

@@ -208,6 +208,65 @@ TEST_F(PairApps, ATerminationSignalStillSaysBye) {
     EXPECT_EQ(nuonuo.process->exitCode(), 0);
 }
 
+// SIGTERM while the first-run welcome is open (before the event loop has even started) ends
+// the pet at once, and it says bye.
+TEST_F(PairApps, ATerminationSignalDuringTheWelcomeEndsThePetWithItsBye) {
+    ASSERT_TRUE(QFile::remove(session.configHome() + "/mosswick/nuonuopet.ini"));
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    const qint64 pid = nuonuo.process->processId();
+    ASSERT_TRUE(waitFor([&] { return session.visibleWindowsOf(pid).size() == 2; }, 15s))
+        << "no welcome beside the pet";
+    nuonuo.process->terminate();
+    EXPECT_TRUE(until([&] { return nuonuo.process->state() == QProcess::NotRunning; }, 5s))
+        << "the signal was lost";
+    EXPECT_EQ(nuonuo.process->exitCode(), 0);
+    EXPECT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); }, 2s));
+}
+
+// SIGTERM while the partner-missing message is open (a pet alone in its folder, no partner
+// installed) ends the pet with its bye, and does not take the closing for "去下载".
+TEST_F(PairApps, ATerminationSignalDuringTheMissingPartnerMessageEndsThePet) {
+    const QString home = session.configHome() + "/alone";
+    const QString bundle = home + "/糯糯桌宠.app";
+    ASSERT_TRUE(QDir().mkpath(bundle) && QDir().mkpath(home + "/bin"));
+    ASSERT_TRUE(QFile::copy(PETS_NUONUO_EXE, bundle + "/nuonuopet"));
+    QFile::setPermissions(bundle + "/nuonuopet", QFile::ReadOwner | QFile::ExeOwner);
+    QFile opener(home + "/bin/xdg-open");  // the desktop's URL opener, recording its calls
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(("#!/bin/sh\necho \"$@\" >> " + home + "/opened\n").toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env;
+    env.insert("PATH", home + "/bin:" + session.environment().value("PATH"));
+    TracedPet nuonuo(session, bundle + "/nuonuopet", env);
+    ASSERT_TRUE(until([&] { return !nuonuo.lastMenu().isEmpty(); }, 15s));
+    // 动作, 飞一飞, 睡觉, 找朵朵玩, 把朵朵叫出来.
+    ASSERT_TRUE(useMenu(nuonuo, kNuonuoX, {"Down", "Down", "Down", "Down", "Down", "Return"}));
+    const qint64 pid = nuonuo.process->processId();
+    ASSERT_TRUE(waitFor([&] { return session.visibleWindowsOf(pid).size() == 2; }))
+        << "no message that the partner is missing";
+    nuonuo.process->terminate();
+    EXPECT_TRUE(until([&] { return nuonuo.process->state() == QProcess::NotRunning; }, 5s))
+        << "the signal was lost";
+    EXPECT_EQ(nuonuo.process->exitCode(), 0);
+    EXPECT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); }, 2s));
+    EXPECT_FALSE(QFile::exists(home + "/opened")) << "the download page was opened";
+}
+
+// A pet whose output nobody reads (a pipe whose reader went away, as when whoever started it
+// is gone) goes on when it prints: the write fails, the pet does not vanish.
+TEST_F(PairApps, OutputThatNobodyReadsDoesNotEndThePet) {
+    QProcessEnvironment env;
+    env.insert("PETS_TRACE", "1");  // a line for every menu and sound cue
+    session.start("sh", {"-c", "\"$0\" | true", PETS_NUONUO_EXE}, env);
+    EXPECT_TRUE(until([&] {
+        return std::count_if(heard.begin(), heard.end(), [](const BusMessage& m) {
+                   return textAt(m, "from") == "nuonuo" && textAt(m, "type") == "state";
+               }) >= 3;
+    })) << "the pet vanished";
+    ASSERT_NE(detachedPet("nuonuo"), 0);
+}
+
 // The system clock set back an hour, then forward seven, under 糯糯 alone: its reports keep
 // coming, and a partner that dies without a word is still seen gone within seconds.
 TEST_F(PairApps, SettingTheSystemClockBackOrForwardChangesNothing) {
