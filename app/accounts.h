@@ -1,6 +1,6 @@
 #pragma once
 // The creators' accounts behind the "去账号看看" submenu. The profile addresses are build
-// settings (PETS_ACCOUNT_URLS in CMake) with working defaults.
+// settings with working defaults (PETS_DOUYIN_*_URL and PETS_XHS_*_URL, app/CMakeLists.txt).
 
 #include <map>
 #include <string>

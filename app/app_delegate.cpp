@@ -23,7 +23,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     homeCorner();
     connectPartner();
     pet.onEvent = [this](const std::string& name) { onPetEvent(name); };
-    view.onMenu = [this] { p_.popUpMenu(buildMenu()); };
+    view.onMenu = [this] { p_.popUpMenu(buildMenu(), command()); };
     view.onClick = [this] { onClick(); };
     view.onDouble = [this] { onDouble(); };
     p_.window->setInputBox(inputBox());
@@ -232,7 +232,13 @@ void AppDelegate::onDouble() {
 }
 
 void AppDelegate::rebuildStatusMenu() {
-    p_.status->setMenu(buildMenu());
+    p_.status->setMenu(buildMenu(), command());
+}
+
+MenuCommand AppDelegate::command() {
+    return [self = std::weak_ptr<AppDelegate*>(self_)](MenuAction action, const std::string& value) {
+        if (const auto app = self.lock()) (*app)->perform(action, value);
+    };
 }
 
 void AppDelegate::perform(MenuAction action, const std::string& value) {

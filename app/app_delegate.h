@@ -43,7 +43,8 @@ struct AppPlatform {
     std::shared_ptr<StatusItem> status;
     std::shared_ptr<Random> random;
     std::string resourceDir;                     // holds art/ and sounds/
-    std::function<void(const Menu&)> popUpMenu;  // context menu at the pointer; returns on close
+    // The context menu at the pointer, whose items call the command; returns on close.
+    std::function<void(const Menu&, const MenuCommand&)> popUpMenu;
     std::function<void()> terminate;             // ends the event loop
     // The pet bus; null without a session bus, and the pet then runs alone.
     std::shared_ptr<BusTransport> bus = nullptr;
@@ -135,6 +136,8 @@ class AppDelegate {
     void placeWindow(double now);
     void followWindow(double now);
     void rebuildStatusMenu();
+    // perform() on this controller while it exists, for the menus the platform shows.
+    MenuCommand command();
     void connectPartner();
     void partnerTick();
     bool partnerAlive() const { return link && link->alive(); }

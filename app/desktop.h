@@ -17,8 +17,7 @@ struct Screen {
 class Desktop {
   public:
     virtual ~Desktop() = default;
-    // Every attached screen; the first is the main one (the one with the focus, else the
-    // primary). May be empty.
+    // Every attached screen; the first is the primary one. May be empty.
     virtual std::vector<Screen> screens() const = 0;
     // The pointer's current position.
     virtual Vec2 pointer() const = 0;

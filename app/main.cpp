@@ -104,44 +104,41 @@ int main(int argc, char** argv) {
     const QString resources = resourceDirectory();
     auto desktop = std::make_shared<QtDesktop>();
     ArtStore store(resources);
-    AppDelegate* delegate = nullptr;
-    const MenuCommand run = [&delegate](MenuAction action, const std::string& value) {
-        delegate->perform(action, value);
-    };
-    auto window = std::make_shared<PetWindow>([&delegate, &store](QImage& target) {
-        renderFrame(target, delegate->pet, store, target.devicePixelRatio());
-    });
-    const std::shared_ptr<StatusItem> status = traced(std::make_shared<TrayStatusItem>(
-        trayIcon(resources), QString::fromStdString(c.title), run));
+    auto window = std::make_shared<PetWindow>();
+    const std::shared_ptr<StatusItem> status = traced(
+        std::make_shared<TrayStatusItem>(trayIcon(resources), QString::fromStdString(c.title)));
 
-    AppPlatform platform{
-        std::make_shared<QtClock>(),
-        desktop,
-        std::make_shared<QtSettingsStore>(appId),
-        traced(std::make_shared<QtSoundOut>(&qtApp)),
-        std::make_shared<QtWorkspace>(),
-        std::make_shared<QtAlerts>(QString::fromStdString(c.title)),
-        window,
-        status,
-        std::make_shared<StdRandom>(std::random_device{}()),
-        resources.toStdString(),
-        [&run](const Menu& menu) { toQMenu(menu, run)->exec(QCursor::pos()); },
-        [] { QCoreApplication::quit(); },
-        bus.isConnected() && c.partnerID
-            ? std::make_shared<DBusBusTransport>(
-                  bus, QString::fromStdString("com.mosswick." + *c.partnerID + "pet"))
-            : nullptr,
-        std::make_shared<QtScheduler>(),
-        QCoreApplication::applicationDirPath().toStdString(),
-        std::make_shared<XdgAutostart>(
-            XdgAutostart::sessionFolder(), "com.mosswick." + appId + ".desktop",
-            AutostartEntry{c.title, "桌面宠物" + c.title, "com.mosswick." + appId.toStdString(),
-                           QCoreApplication::applicationFilePath().toStdString()}),
-    };
-    AppDelegate app(c, std::move(platform));
-    delegate = &app;
+    AppDelegate app(
+        c,
+        AppPlatform{
+            .clock = std::make_shared<QtClock>(),
+            .desktop = desktop,
+            .settings = std::make_shared<QtSettingsStore>(appId),
+            .sound = traced(std::make_shared<QtSoundOut>(&qtApp)),
+            .workspace = std::make_shared<QtWorkspace>(),
+            .alerts = std::make_shared<QtAlerts>(QString::fromStdString(c.title)),
+            .window = window,
+            .status = status,
+            .random = std::make_shared<StdRandom>(std::random_device{}()),
+            .resourceDir = resources.toStdString(),
+            .popUpMenu = [](const Menu& menu,
+                            const MenuCommand& run) { toQMenu(menu, run)->exec(QCursor::pos()); },
+            .terminate = [] { QCoreApplication::quit(); },
+            .bus = bus.isConnected() && c.partnerID
+                       ? std::make_shared<DBusBusTransport>(
+                             bus, QString::fromStdString("com.mosswick." + *c.partnerID + "pet"))
+                       : nullptr,
+            .scheduler = std::make_shared<QtScheduler>(),
+            .bundleDir = QCoreApplication::applicationDirPath().toStdString(),
+            .autostart = std::make_shared<XdgAutostart>(
+                XdgAutostart::sessionFolder(), "com.mosswick." + appId + ".desktop",
+                AutostartEntry{c.title, "桌面宠物" + c.title, "com.mosswick." + appId.toStdString(),
+                               QCoreApplication::applicationFilePath().toStdString()}),
+        });
     attachArtwork(app.pet, store);
-    window->attach(app.view);
+    window->attach(app.view, [&app, &store](QImage& target) {
+        renderFrame(target, app.pet, store, target.devicePixelRatio());
+    });
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
             std::printf("ready\n");

@@ -2,6 +2,7 @@
 // The pet's one menu as plain data: the status item and the context menu both mirror it.
 // An item without an action and without a submenu is shown disabled.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,14 @@ struct MenuItem {
 
 using Menu = std::vector<MenuItem>;
 
+// Runs a chosen item's action with its value.
+using MenuCommand = std::function<void(MenuAction, const std::string&)>;
+
 class StatusItem {
   public:
     virtual ~StatusItem() = default;
-    // Replaces the status item's menu.
-    virtual void setMenu(const Menu& menu) = 0;
+    // Replaces the status item's menu; choosing an item calls `run`.
+    virtual void setMenu(const Menu& menu, MenuCommand run) = 0;
 };
 
 }  // namespace pets

@@ -72,16 +72,18 @@ void PetView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    // Multi-click counting: presses within the user's double-click interval and a few
-    // pixels of each other count up; the count goes with the release.
-    const qint64 nowMs = monotonicMs();
+    // Multi-click counting: presses within the user's double-click interval (by the events'
+    // own times) and a few pixels of each other count up; the count goes with the release.
+    const quint64 pressMs = event->timestamp();
     const QPointF at = event->globalPosition();
     const bool quick =
-        nowMs - lastPressMs_ <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        lastPressMs_ && pressMs >= *lastPressMs_ &&
+        pressMs - *lastPressMs_ <=
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     const bool near = (at - lastPressAt_).manhattanLength() <=
                       QGuiApplication::styleHints()->mouseDoubleClickDistance();
     clickCount_ = quick && near ? clickCount_ + 1 : 1;
-    lastPressMs_ = nowMs;
+    lastPressMs_ = pressMs;
     lastPressAt_ = at;
     lastGlobal_ = at;
     input_->mouseDown(toYUp(at));
@@ -103,11 +105,10 @@ void PetView::mouseReleaseEvent(QMouseEvent* event) {
     if (input_ && event->button() == Qt::LeftButton) input_->mouseUp(clickCount_);
 }
 
-PetWindow::PetWindow(FramePainter painter)
+PetWindow::PetWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
-      view_(new PetView(this)),
-      painter_(std::move(painter)) {
+      view_(new PetView(this)) {
     // Where the window manager would not keep a managed window above others on every
     // workspace (wlroots compositors' XWayland, bare X servers), the window goes around it:
     // an override-redirect window stays where it is put, above the managed ones, everywhere,
@@ -179,7 +180,7 @@ void PetWindow::requestRedraw() {
         frame.setDevicePixelRatio(ratio);
         applyInputBox();
     }
-    worker_.run([&] { painter_(frame); });
+    if (painter_) worker_.run([&] { painter_(frame); });
     followCompositor();
     if (!compositor_) updateSilhouette();
     view_->update();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/frame_worker.h"
@@ -39,15 +40,20 @@ class PetView final : public QWidget {
   private:
     PointerInput* input_ = nullptr;
     QPointF lastGlobal_;
-    qint64 lastPressMs_ = 0;
+    std::optional<quint64> lastPressMs_;  // the last left press's event time; none yet
     QPointF lastPressAt_;
     int clickCount_ = 0;
 };
 
 class PetWindow final : public QWidget, public WindowHost {
   public:
-    explicit PetWindow(FramePainter painter);
-    void attach(PointerInput& input) { view_->attach(input); }
+    PetWindow();
+    // The gestures' receiver and the frames' painter; until then the window shows nothing and
+    // ignores the pointer.
+    void attach(PointerInput& input, FramePainter painter) {
+        view_->attach(input);
+        painter_ = std::move(painter);
+    }
 
     void show() override;
     void moveTo(double x, double y) override;

@@ -9,8 +9,6 @@
 
 namespace pets {
 
-using MenuCommand = std::function<void(MenuAction, const std::string&)>;
-
 // A new QMenu (owned by the caller) holding `menu`; choosing an item calls `run`.
 std::unique_ptr<QMenu> toQMenu(const Menu& menu, const MenuCommand& run);
 

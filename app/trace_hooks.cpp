@@ -22,12 +22,12 @@ void printLine(const std::string& line) {
 class TracedStatusItem final : public StatusItem {
   public:
     explicit TracedStatusItem(std::shared_ptr<StatusItem> item) : item_(std::move(item)) {}
-    void setMenu(const Menu& menu) override {
+    void setMenu(const Menu& menu, MenuCommand run) override {
         std::string line = "menu ";
         for (std::size_t i = 0; i < menu.size(); ++i)
             line += (i ? "|" : "") + (menu[i].separator ? std::string("---") : menu[i].title);
         printLine(line);
-        item_->setMenu(menu);
+        item_->setMenu(menu, std::move(run));
     }
 
   private:

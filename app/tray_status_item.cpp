@@ -4,8 +4,7 @@
 
 namespace pets {
 
-TrayStatusItem::TrayStatusItem(const QIcon& icon, const QString& title, MenuCommand run)
-    : tray_(icon), run_(std::move(run)) {
+TrayStatusItem::TrayStatusItem(const QIcon& icon, const QString& title) : tray_(icon) {
     tray_.setToolTip(title);
     QObject::connect(&tray_, &QSystemTrayIcon::activated, [this](auto reason) {
         if (reason == QSystemTrayIcon::Trigger && menu_) menu_->popup(QCursor::pos());
@@ -26,8 +25,8 @@ void TrayStatusItem::showOnceAHostIsThere() {
     tray_.show();
 }
 
-void TrayStatusItem::setMenu(const Menu& menu) {
-    QMenu* fresh = toQMenu(menu, run_).release();
+void TrayStatusItem::setMenu(const Menu& menu, MenuCommand run) {
+    QMenu* fresh = toQMenu(menu, run).release();
     tray_.setContextMenu(fresh);
     if (menu_) menu_->deleteLater();
     menu_ = fresh;

@@ -13,19 +13,18 @@ namespace pets {
 
 class TrayStatusItem final : public StatusItem {
   public:
-    TrayStatusItem(const QIcon& icon, const QString& title, MenuCommand run);
+    TrayStatusItem(const QIcon& icon, const QString& title);
     ~TrayStatusItem() override { delete menu_; }
     TrayStatusItem(const TrayStatusItem&) = delete;
     TrayStatusItem& operator=(const TrayStatusItem&) = delete;
 
-    void setMenu(const Menu& menu) override;
+    void setMenu(const Menu& menu, MenuCommand run) override;
 
   private:
     void showOnceAHostIsThere();
 
     QSystemTrayIcon tray_;
     QTimer hostCheck_;  // runs only while there is no host
-    MenuCommand run_;
     QMenu* menu_ = nullptr;  // deleted later: a command may rebuild the menu it runs from
 };
 

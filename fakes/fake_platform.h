@@ -42,7 +42,7 @@ struct FakePlatform {
             .status = status,
             .random = std::move(random),
             .resourceDir = "/res",
-            .popUpMenu = [this](const Menu& m) { poppedUp.push_back(m); },
+            .popUpMenu = [this](const Menu& m, const MenuCommand&) { poppedUp.push_back(m); },
             .terminate = [this] { ++terminations; },
             .bus = std::move(bus),
             .scheduler = scheduler,

@@ -36,11 +36,13 @@ class FakeWindow final : public WindowHost {
 
 class FakeStatusItem final : public StatusItem {
   public:
-    void setMenu(const Menu& m) override {
+    void setMenu(const Menu& m, MenuCommand command) override {
         menu = m;
+        run = std::move(command);
         ++builds;
     }
     Menu menu;
+    MenuCommand run;  // what choosing an item of `menu` calls
     int builds = 0;
 };
 

@@ -33,11 +33,14 @@ std::vector<std::string> titles(const Menu& menu) {
     return out;
 }
 
+// The item titled `title`; a test failure and an empty item when there is none.
 const MenuItem& titled(const Menu& menu, const std::string& title) {
+    static const MenuItem kMissing;
     const auto it =
         std::find_if(menu.begin(), menu.end(), [&](const MenuItem& i) { return i.title == title; });
-    EXPECT_NE(it, menu.end()) << title;
-    return *it;
+    if (it != menu.end()) return *it;
+    ADD_FAILURE() << "no menu item " << title;
+    return kMissing;
 }
 
 TEST(AppPointer, AClickPlaysTheClickCueAndASilentReaction) {
