@@ -1,0 +1,204 @@
+#include "render/frame_gate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "pet/math.h"
+#include "pet/pet.h"
+#include "pet/window_geometry.h"
+
+namespace pets {
+
+namespace {
+
+// A 2-D affine map in points: (x, y) -> (a x + c y + e, b x + d y + f).
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    Affine then(const Affine& o) const {  // this map applied after `o`
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
+    }
+    Affine translated(double x, double y) const { return then({1, 0, 0, 1, x, y}); }
+    Affine rotated(double r) const {
+        const double cs = std::cos(r);
+        const double sn = std::sin(r);
+        return then({cs, sn, -sn, cs, 0, 0});
+    }
+    Affine scaled(double x, double y) const { return then({x, 0, 0, y, 0, 0}); }
+    Vec2 map(double x, double y) const { return {a * x + c * y + e, b * x + d * y + f}; }
+};
+
+double fract(double v) {
+    return v - std::floor(v);
+}
+
+// Points a sprite pixel of the front artwork.
+double pointsPerPixel(const Pet& pet) {
+    const std::optional<double> h = pet.frontPixelHeight ? pet.frontPixelHeight() : std::nullopt;
+    return pet.c.heightPt / (h && *h > 0 ? *h : 1000);
+}
+
+// Whatever the probes do not model makes every frame new.
+bool unmodelled(const Pet& pet, const Motion& m) {
+    return pet.mode == Mode::walk || pet.mode == Mode::drag || pet.mode == Mode::pose ||
+           pet.typingA > 0.02 || m.legAmt > 0.02 || m.chin > 0.01 || m.blush > 0.01 ||
+           m.hearts > 0.01 || m.notes > 0.01 || m.bang > 0.01 || m.question > 0.01 ||
+           m.iconA > 0.01;
+}
+
+class Prober {
+  public:
+    Prober(FrameProbe& p, double ratio) : p_(p), ratio_(ratio) {}
+    void point(Vec2 v) {
+        p_.points.push_back(v.x * ratio_);
+        p_.points.push_back(v.y * ratio_);
+    }
+    void alpha(double a) { p_.alphas.push_back(a); }
+
+  private:
+    FrameProbe& p_;
+    double ratio_;
+};
+
+// The body's map from its own points (anchor line at x = 0, bottom at y = 0, y up) to view
+// points, as the body painter places it; also whether the front view is drawn and its alpha.
+struct BodyPlace {
+    Affine map;
+    bool front;
+    double alpha;
+};
+
+BodyPlace placeBody(const Pet& pet, const Motion& m) {
+    const Char& c = pet.c;
+    const double h = c.heightPt;
+    const double a = std::min(std::abs(pet.turn), 1.0);
+    const double s = a * a * (3 - 2 * a);
+    const bool front = s < 0.5;
+    const double xs = front ? 1 - s : s;
+    const bool flip = !front && pet.turn > 0;
+    Affine t = Affine{}.translated(kPetCx + m.dx, kGroundY + m.lift);
+    if (m.bed > 0.001) {
+        t = t.translated(0.5 * h * m.bed, h * m.bed * (0.5 * c.bodyW + 0.02));
+        t = t.rotated(1.42 * m.bed);
+    }
+    const double pv = h * (front ? 1 : c.sideRel) * m.pivot;
+    t = t.translated(0, pv).rotated(m.rot + (front ? 0 : pet.gazeY * 0.05)).translated(0, -pv);
+    t = t.scaled(flip ? -xs * m.sx : xs * m.sx, m.sy);
+    return {t, front, front ? 1 - s : s};
+}
+
+void probeBody(Prober& out, const Pet& pet, const BodyPlace& body) {
+    const double h = pet.c.heightPt * (body.front ? 1 : pet.c.sideRel);
+    const double w = 0.6 * h;  // half the artwork's width, with room for ears and wings
+    for (const double y : {0.0, 0.5 * h, h}) {
+        out.point(body.map.map(-w, y));
+        out.point(body.map.map(w, y));
+    }
+    out.alpha(body.alpha);
+}
+
+// Each flap's free end moves by its swing; the end's place on the body is taken at the
+// body's middle, which its own motion already covers.
+void probeFlaps(Prober& out, const Pet& pet, const Motion& m, const BodyPlace& body) {
+    const Char& c = pet.c;
+    const double k = pointsPerPixel(pet) * (body.front ? 1 : c.sideRel);
+    const Vec2 middle = body.map.map(0, 0.5 * c.heightPt);
+    for (const Flap& f : body.front ? c.frontFlaps : c.sideFlaps) {
+        const double swing = std::sin(pet.t * f.speed + f.phase) * f.amp * m.gain * k;
+        out.point(f.horizontal ? Vec2{middle.x + swing, middle.y}
+                               : Vec2{middle.x, middle.y - swing});
+    }
+}
+
+// The pupils follow the gaze and the lids close over the eyes (front view only).
+void probeEyes(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
+               const BodyPlace& body) {
+    const Char& c = pet.c;
+    if (!body.front || c.eyes.empty()) return;
+    const double k = pointsPerPixel(pet);
+    const bool look = std::abs(pet.gazeX) > 0.02 || std::abs(pet.gazeY) > 0.02;
+    const double lid = m.happy ? 1 : m.lid;
+    const bool pupils = look && !m.happy && m.lid < 0.03;
+    const bool lids = lid > 0.03;
+    probe.key += pupils ? "p" : "-";
+    probe.key += lids ? "l" : "-";
+    const Vec2 eye = body.map.map(0, 0.75 * c.heightPt);
+    if (pupils) out.point({eye.x + pet.gazeX * c.gazeMX * k, eye.y + pet.gazeY * c.gazeMY * k});
+    if (lids) {
+        const double ry = c.eyes.front().eye.ry;
+        out.point({eye.x, eye.y - lid * 2.2 * ry * k});
+    }
+}
+
+void probeShadow(Prober& out, const Pet& pet, const Motion& m) {
+    const double w = (1 - std::min(m.lift / 220, 0.5)) * 0.62 * pet.c.heightPt * m.shadow;
+    out.point({kPetCx - w / 2, kGroundY});
+    out.point({kPetCx + w / 2, kGroundY});
+    out.alpha(m.shadow * 0.16);
+}
+
+// The pillow, the blanket and the letters of sleep, as their painters place them.
+void probeSleep(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m) {
+    const double h = pet.c.heightPt;
+    probe.key += m.bed > 0.01 ? "b" : "-";
+    probe.key += m.bed > 0.5 ? "B" : "-";
+    out.point({kPetCx, kGroundY + m.bed * h});
+    if (!m.zzz) return;
+    probe.key += "z";
+    const double x = kPetCx - 0.35 * h * m.bed;
+    const double y = kGroundY + m.lift + h * (0.9 - 0.3 * m.bed);
+    for (int i = 0; i < 3; ++i) {
+        const double ph = fract(0.35 * pet.t + i / 3.0);
+        const double size = 14 + 10 * ph;
+        out.point({x + 28 + 26 * ph, y - 30 + 36 * ph});
+        out.point({x + 28 + 26 * ph + size, y - 30 + 36 * ph + size});
+        out.alpha(std::sin(ph * std::numbers::pi));
+    }
+}
+
+}  // namespace
+
+FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio) {
+    FrameProbe probe;
+    if (unmodelled(pet, m)) {
+        probe.always = true;
+        return probe;
+    }
+    const BodyPlace body = placeBody(pet, m);
+    probe.key = std::to_string(static_cast<int>(pet.mode));
+    probe.key += body.front ? "f" : pet.turn > 0 ? "r" : "l";
+    probe.key += m.happy ? "h" : "-";
+    Prober out(probe, ratio);
+    probeBody(out, pet, body);
+    probeFlaps(out, pet, m, body);
+    probeEyes(out, probe, pet, m, body);
+    probeShadow(out, pet, m);
+    probeSleep(out, probe, pet, m);
+    return probe;
+}
+
+bool differsVisibly(const FrameProbe& shown, const FrameProbe& now) {
+    if (shown.always || now.always || shown.key != now.key ||
+        shown.points.size() != now.points.size() || shown.alphas.size() != now.alphas.size())
+        return true;
+    for (std::size_t i = 0; i + 1 < now.points.size(); i += 2) {
+        const double dx = now.points[i] - shown.points[i];
+        const double dy = now.points[i + 1] - shown.points[i + 1];
+        if (dx * dx + dy * dy > kGateShiftPx * kGateShiftPx) return true;
+    }
+    for (std::size_t i = 0; i < now.alphas.size(); ++i) {
+        if (std::abs(now.alphas[i] - shown.alphas[i]) > kGateAlpha) return true;
+    }
+    return false;
+}
+
+bool FrameGate::admit(const Pet& pet, double ratio) {
+    FrameProbe now = probeFrame(pet, pet.motion(), ratio);
+    if (shown_ && !differsVisibly(*shown_, now)) return false;
+    shown_ = std::move(now);
+    return true;
+}
+
+}  // namespace pets

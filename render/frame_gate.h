@@ -1,0 +1,54 @@
+#pragma once
+// Decides whether a new frame of the pet would look different from the one on screen, from
+// the motion record alone (no drawing): the state still steps at 60 Hz, but a frame is drawn
+// only when some part of the picture moved by more than a fraction of a device pixel or
+// faded by more than a few alpha levels since the frame shown, or something discrete changed
+// (mode, pose, view, a blink starting, the eyes' look, the bed). What it does not model (poses,
+// walking, dragging, typing, the overlays of poses) is drawn every frame.
+//
+// The picture is reduced to probes: points of every moving part in device pixels (the body's
+// corners under its transform, the flaps' free ends, the pupils, the lid edge, the shadow's
+// ends, the sleep letters) and the alphas of what fades (the body while it turns, the shadow,
+// the letters), in a fixed order for a given discrete state.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pet/motion.h"
+
+namespace pets {
+
+class Pet;
+
+// Largest movement of any probe point, in device pixels, that counts as no visible change.
+inline constexpr double kGateShiftPx = 0.5;
+// Largest change of any probed alpha (0 … 1) that counts as none: 6 of 255 levels.
+inline constexpr double kGateAlpha = 6.0 / 255;
+
+struct FrameProbe {
+    std::string key;  // the discrete state; probes compare only under one key
+    bool always = false;  // not modelled: every frame counts as new
+    std::vector<double> points;  // x, y pairs, device pixels
+    std::vector<double> alphas;
+};
+
+// The probe of `pet`'s frame at `ratio` device pixels a point.
+FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio);
+
+// Whether the frame probed as `now` would differ visibly from the one probed as `shown`.
+bool differsVisibly(const FrameProbe& shown, const FrameProbe& now);
+
+// The gate of one window: admit() says whether to draw this frame and, if so, takes it as
+// the frame on screen.
+class FrameGate {
+  public:
+    bool admit(const Pet& pet, double ratio);
+    // The next admit() draws whatever it is asked (after the window lost its picture).
+    void forget() { shown_.reset(); }
+
+  private:
+    std::optional<FrameProbe> shown_;
+};
+
+}  // namespace pets

@@ -1,0 +1,175 @@
+// The frame gate against the real renderer and the characters' artwork: a few seconds of each
+// pose family are rendered at 60 Hz, and the frame on screen (the last one the gate let
+// through) is compared with the frame a full-rate window would show at every step.
+#include "render/frame_gate.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "character/builtin_chars.h"
+#include "pet/pet.h"
+#include "pet/random.h"
+#include "render/art_store.h"
+#include "render/frame_renderer.h"
+
+namespace pets {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// How far the frame on screen may be from the full-rate frame. A picture held back while its
+// parts moved by less than half a device pixel differs along its antialiased edges by up to
+// about half their contrast (128 of 255 in a channel, premultiplied); edges drawn without
+// antialiasing (the cuts of the flap slices) flip whole pixels at any shift. So at most
+// 0.3 % of a frame's pixels may differ by more than 128, and at most 0.1 % by more than 192.
+// A blink or a pupil's step held back breaks either (an eye is about 0.3 % of the window).
+struct Bound {
+    int levels;
+    double share;
+};
+constexpr Bound kBounds[] = {{128, 0.003}, {192, 0.001}};
+
+int channelDifference(QRgb p, QRgb q) {
+    return std::max({std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                     std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+}
+
+// For each bound, the share of pixels differing by more than its levels.
+struct Difference {
+    double over[std::size(kBounds)] = {};
+};
+
+Difference difference(const QImage& shown, const QImage& full) {
+    long over[std::size(kBounds)] = {};
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(full.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (p[x] == q[x]) continue;
+            const int c = channelDifference(p[x], q[x]);
+            for (std::size_t b = 0; b < std::size(kBounds); ++b)
+                over[b] += c > kBounds[b].levels ? 1 : 0;
+        }
+    }
+    Difference d;
+    const double pixels = static_cast<double>(shown.width()) * shown.height();
+    for (std::size_t b = 0; b < std::size(kBounds); ++b)
+        d.over[b] = static_cast<double>(over[b]) / pixels;
+    return d;
+}
+
+struct Family {
+    const char* what;
+    double seconds;
+    std::function<void(Pet&)> start;           // once, before the first frame
+    std::function<void(Pet&, int frame)> each;  // before every step
+};
+
+const Family kFamilies[] = {
+    {"idle_gaze_still", 4, [](Pet&) {}, [](Pet&, int) {}},
+    {"idle_gaze_drifting", 4, [](Pet&) {},
+     [](Pet& pet, int f) {
+         pet.gazeX = 0.5 * std::sin(f * 0.01);
+         pet.gazeY = 0.3 * std::sin(f * 0.007);
+     }},
+    {"turning_away", 3, [](Pet& pet) { pet.turnTarget = -1; }, [](Pet&, int) {}},
+    {"falling_asleep", 4, [](Pet& pet) { pet.autoSleep(); }, [](Pet&, int) {}},
+    {"asleep", 4,
+     [](Pet& pet) {
+         pet.autoSleep();
+         for (int i = 0; i < 600; ++i)
+             pet.step(kFrame);
+     },
+     [](Pet&, int) {}},
+    {"walking", 2, [](Pet& pet) { pet.startWalk(-1, 10); }, [](Pet&, int) {}},
+    {"pose_love", 2, [](Pet& pet) { pet.startPose("love", false); }, [](Pet&, int) {}},
+};
+
+struct Playback {
+    int frames = 0;
+    int drawn = 0;
+    Difference most;  // the largest shares over all frames
+};
+
+Playback play(const Char& c, ArtStore& store, const Family& family, double ratio) {
+    Pet pet(c, std::make_shared<StdRandom>(7));
+    attachArtwork(pet, store);
+    pet.step(kFrame);
+    family.start(pet);
+    FrameGate gate;
+    QImage full;
+    QImage shown;
+    Playback run;
+    const int frames = static_cast<int>(family.seconds * 60);
+    for (int f = 0; f < frames; ++f) {
+        family.each(pet, f);
+        pet.step(kFrame);
+        renderFrame(full, pet, store, ratio);
+        ++run.frames;
+        if (gate.admit(pet, ratio)) {
+            shown = full.copy();
+            ++run.drawn;
+        }
+        const Difference d = difference(shown, full);
+        for (std::size_t b = 0; b < std::size(kBounds); ++b)
+            run.most.over[b] = std::max(run.most.over[b], d.over[b]);
+    }
+    return run;
+}
+
+TEST(FrameGate, FramesShownStayWithinTheBoundOfFullRateFrames) {
+    for (const Char& c : {nuonuoChar(), duoduoChar()}) {
+        ArtStore store(std::string(PETS_RESOURCES_DIR) + "/" + c.id);
+        ASSERT_TRUE(store.art(c.front)) << c.id;
+        for (const double ratio : {1.0, 2.0}) {
+            for (const Family& family : kFamilies) {
+                const Playback run = play(c, store, family, ratio);
+                for (std::size_t b = 0; b < std::size(kBounds); ++b) {
+                    EXPECT_LE(run.most.over[b], kBounds[b].share)
+                        << c.id << " " << family.what << " at ratio " << ratio << ": over "
+                        << kBounds[b].levels;
+                }
+                std::printf("[ figure ] %s %-18s x%.0f: %3d of %3d frames drawn; at most "
+                            "%.3f %% of the pixels differ by more than 128, %.3f %% by more "
+                            "than 192\n",
+                            c.id.c_str(), family.what, ratio, run.drawn, run.frames,
+                            100 * run.most.over[0], 100 * run.most.over[1]);
+            }
+        }
+    }
+}
+
+// A change the probes cannot measure as a distance still makes a new frame.
+TEST(FrameGate, DiscreteChangesAlwaysDraw) {
+    Pet pet(nuonuoChar(), std::make_shared<StdRandom>(7));
+    pet.step(kFrame);
+    FrameGate gate;
+    EXPECT_TRUE(gate.admit(pet, 1)) << "the first frame";
+    EXPECT_FALSE(gate.admit(pet, 1)) << "nothing changed";
+    const std::function<void(Pet&)> changes[] = {
+        [](Pet& p) { p.blinkT = 0.1; },
+        [](Pet& p) { p.turn = 0.8; },
+        [](Pet& p) { p.startPose("hop", false); },
+        [](Pet& p) { p.autoSleep(); },
+    };
+    for (const auto& change : changes) {
+        Pet changed = pet;
+        change(changed);
+        FrameGate fresh;
+        ASSERT_TRUE(fresh.admit(pet, 1));
+        EXPECT_TRUE(fresh.admit(changed, 1));
+    }
+    gate.forget();
+    EXPECT_TRUE(gate.admit(pet, 1)) << "after forget()";
+}
+
+}  // namespace
+}  // namespace pets
