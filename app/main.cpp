@@ -31,6 +31,7 @@
 #include "app/xdg_autostart.h"
 #include "character/the_char.h"
 #include "render/art_store.h"
+#include "render/frame_gate.h"
 #include "render/frame_renderer.h"
 
 namespace {
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     const QString resources = resourceDirectory();
     auto desktop = std::make_shared<QtDesktop>();
     ArtStore store(resources);
+    FrameGate gate;
     auto window = std::make_shared<PetWindow>();
     const std::shared_ptr<StatusItem> status = traced(
         std::make_shared<TrayStatusItem>(trayIcon(resources), QString::fromStdString(c.title)));
@@ -136,9 +138,12 @@ int main(int argc, char** argv) {
                                QCoreApplication::applicationFilePath().toStdString()}),
         });
     attachArtwork(app.pet, store);
-    window->attach(app.view, [&app, &store](QImage& target) {
-        renderFrame(target, app.pet, store, target.devicePixelRatio());
-    });
+    window->attach(
+        app.view,
+        [&app, &store](QImage& target) {
+            renderFrame(target, app.pet, store, target.devicePixelRatio());
+        },
+        [&app, &gate](double ratio) { return gate.admit(app.pet, ratio); });
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
             std::printf("ready\n");

@@ -180,8 +180,13 @@ void PetWindow::requestRedraw() {
         frame.setDevicePixelRatio(ratio);
         applyInputBox();
     }
-    if (painter_) worker_.run([&] { painter_(frame); });
     followCompositor();
+    // A picture that would look the same is neither rendered nor sent.
+    if (!painter_ || !due_(ratio)) {
+        if (!compositor_ && silhouetteHeld_) updateSilhouette();
+        return;
+    }
+    worker_.run([&] { painter_(frame); });
     if (!compositor_) updateSilhouette();
     view_->update();
 }
@@ -200,12 +205,14 @@ void PetWindow::followCompositor() {
 
 // Without a compositor the transparent area would show black: shape the window to the
 // pet's silhouette (alpha of at least one half) instead. The shape is compared as runs of
-// opaque points and sent to the server only when it changed, at most ten times a second.
+// opaque points and sent to the server only when it changed, at most ten times a second (a
+// shape held back is sent on a later tick even when no new frame comes).
 void PetWindow::updateSilhouette() {
     std::vector<QRect> runs = silhouetteRuns(view_->frame);
     if (runs == silhouette_) return;
     const qint64 nowMs = monotonicMs();
-    if (nowMs - lastShapeMs_ < 100) return;
+    silhouetteHeld_ = nowMs - lastShapeMs_ < 100;
+    if (silhouetteHeld_) return;
     lastShapeMs_ = nowMs;
     silhouette_ = std::move(runs);
     QRegion region;

@@ -20,6 +20,9 @@ namespace pets {
 // Paints one whole frame of the pet into `target` (kWinW × kWinH points at the image's device
 // pixel ratio, transparent where there is no pet). Runs on the frame worker thread.
 using FramePainter = std::function<void(QImage& target)>;
+// Whether a new frame at `ratio` device pixels a point would look different from the one on
+// screen (and, when it says so, takes the new one as shown). No: the window keeps its picture.
+using FrameDue = std::function<bool(double ratio)>;
 
 class PetView final : public QWidget {
   public:
@@ -48,11 +51,12 @@ class PetView final : public QWidget {
 class PetWindow final : public QWidget, public WindowHost {
   public:
     PetWindow();
-    // The gestures' receiver and the frames' painter; until then the window shows nothing and
-    // ignores the pointer.
-    void attach(PointerInput& input, FramePainter painter) {
+    // The gestures' receiver, the frames' painter and the gate that says when a new frame is
+    // due; until then the window shows nothing and ignores the pointer.
+    void attach(PointerInput& input, FramePainter painter, FrameDue due) {
         view_->attach(input);
         painter_ = std::move(painter);
+        due_ = std::move(due);
     }
 
     void show() override;
@@ -71,6 +75,7 @@ class PetWindow final : public QWidget, public WindowHost {
 
     PetView* view_;
     FramePainter painter_;
+    FrameDue due_;
     FrameWorker worker_;
     ScreenRect inputBox_;      // window points, y up; null: not set yet
     qreal inputBoxRatio_ = 0;  // the device pixel ratio it was last sent at; 0: not sent
@@ -79,6 +84,7 @@ class PetWindow final : public QWidget, public WindowHost {
     int framesSinceCompositorCheck_ = 0;
     std::vector<QRect> silhouette_;  // the shape last sent, window points
     qint64 lastShapeMs_ = 0;
+    bool silhouetteHeld_ = false;  // a changed shape waits for the ten-a-second limit
 };
 
 }  // namespace pets
