@@ -153,7 +153,8 @@ void AppDelegate::typingAndSleep() {
     if (kd < 0.5 && kd < lastKd - 0.0005) pet.keystroke();
     lastKd = kd;
 
-    if (!setting(Settings::kAutoSleepOff) && pet.mode == Mode::idle && idle_ > 600) {
+    if (!setting(Settings::kAutoSleepOff) && pet.mode == Mode::idle &&
+        idle_ > p_.awaySeconds) {
         pet.autoSleep();
     }
     if (pet.mode == Mode::sleep && pet.autoSlept && idle_ < 1.5) {

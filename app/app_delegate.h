@@ -52,6 +52,7 @@ struct AppPlatform {
     std::string bundleDir = {};  // this app's own bundle directory; empty when unknown
     // Starting at login; null: the menu has no switch for it.
     std::shared_ptr<Autostart> autostart = nullptr;
+    double awaySeconds = 600;    // without input this long, an idle pet falls asleep by itself
 };
 
 inline constexpr double kDistantPast = -std::numeric_limits<double>::infinity();

@@ -21,8 +21,8 @@ class Desktop {
     virtual std::vector<Screen> screens() const = 0;
     // The pointer's current position.
     virtual Vec2 pointer() const = 0;
-    // Seconds since the user's last input of any kind anywhere on the desktop; a large value
-    // when this session cannot tell.
+    // Seconds since the user's last input of any kind anywhere on the desktop; 0 when this
+    // session cannot tell (the user counts as present: the pet never falls asleep by itself).
     virtual double secondsSinceInput() const = 0;
     // Seconds since the user's last key press anywhere on the desktop; a large value when
     // this session cannot tell.

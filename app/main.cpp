@@ -66,6 +66,13 @@ QIcon trayIcon(const QString& resources) {
     return icon;
 }
 
+// Seconds without input before the pet falls asleep by itself; shorter for tests only
+// (PETS_TEST_AWAY_SECONDS).
+double awaySeconds() {
+    const double seconds = qEnvironmentVariable("PETS_TEST_AWAY_SECONDS").toDouble();
+    return seconds > 0 ? seconds : 600;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +143,7 @@ int main(int argc, char** argv) {
                 XdgAutostart::sessionFolder(), "com.mosswick." + appId + ".desktop",
                 AutostartEntry{c.title, "桌面宠物" + c.title, "com.mosswick." + appId.toStdString(),
                                QCoreApplication::applicationFilePath().toStdString()}),
+            .awaySeconds = awaySeconds(),
         });
     attachArtwork(app.pet, store);
     window->attach(

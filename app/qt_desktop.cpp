@@ -1,10 +1,14 @@
 #include "app/qt_desktop.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cstdio>
 
 #include "app/session_idle.h"
+#include "app/wayland_idle.h"
 #include "app/x11_idle.h"
 
 namespace pets {
@@ -31,8 +35,18 @@ Vec2 toYUp(QPointF global) {
     return {global.x(), primaryBottomEdge() - global.y()};
 }
 
-QtDesktop::QtDesktop()
-    : idle_(std::make_unique<X11Idle>()), sessionIdle_(std::make_unique<SessionIdle>()) {}
+QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (wayland) waylandIdle_ = std::make_unique<WaylandIdle>();
+    sessionIdle_ = std::make_unique<SessionIdle>(!wayland);
+    if (wayland && !waylandIdle_->available() && !sessionIdle_->available()) {
+        std::fprintf(stderr,
+                     "%s: this Wayland session does not tell how long the user has been away "
+                     "(no ext-idle-notify-v1, org_kde_kwin_idle or D-Bus idle monitor); the pet "
+                     "will not fall asleep by itself.\n",
+                     qPrintable(QCoreApplication::applicationName()));
+    }
+}
 QtDesktop::~QtDesktop() = default;
 
 std::vector<Screen> QtDesktop::screens() const {
@@ -55,8 +69,15 @@ Vec2 QtDesktop::pointer() const {
 }
 
 double QtDesktop::secondsSinceInput() const {
-    const double idle = idle_->secondsSinceInput();
-    return idle >= 0 ? idle : sessionIdle_->secondsSinceInput(QCursor::pos());
+    double idle = -1;
+    if (waylandIdle_) {
+        idle = waylandIdle_->available() ? waylandIdle_->secondsSinceInput()
+                                         : sessionIdle_->secondsSinceInput(QCursor::pos());
+    } else {
+        idle = idle_->secondsSinceInput();
+        if (idle < 0) idle = sessionIdle_->secondsSinceInput(QCursor::pos());
+    }
+    return std::max(idle, 0.0);
 }
 
 double QtDesktop::secondsSinceKeyDown() const {

@@ -1,6 +1,9 @@
 #pragma once
 // Screens and the pointer from Qt, converted to global points with y up from the primary
-// screen's bottom-left; idle times from the X server, else from the session (SessionIdle).
+// screen's bottom-left. Time since any input: on a Wayland session from the compositor
+// (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user counts as
+// present); on an X11 session from the X server, else the D-Bus monitor, else the pointer.
+// Key presses from the X server (under Wayland only those that go to X clients).
 
 #include <QPointF>
 #include <memory>
@@ -10,6 +13,7 @@
 namespace pets {
 
 class SessionIdle;
+class WaylandIdle;
 class X11Idle;
 
 // The primary screen's bottom edge in Qt's global coordinates: where y up counts from.
@@ -30,7 +34,8 @@ class QtDesktop final : public Desktop {
 
   private:
     std::unique_ptr<X11Idle> idle_;
-    std::unique_ptr<SessionIdle> sessionIdle_;  // where the X server cannot tell
+    std::unique_ptr<WaylandIdle> waylandIdle_;  // on a Wayland session only
+    std::unique_ptr<SessionIdle> sessionIdle_;  // where the X server or compositor cannot tell
 };
 
 }  // namespace pets

@@ -26,7 +26,7 @@ constexpr int kCallTimeoutMs = 100;
 
 }  // namespace
 
-SessionIdle::SessionIdle() {
+SessionIdle::SessionIdle(bool pointerStandsIn) : pointerStandsIn_(pointerStandsIn) {
     sincePointerMoved_.start();
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()) return;
@@ -46,11 +46,11 @@ double SessionIdle::secondsSinceInput(QPoint pointer) {
         lastPointer_ = pointer;
         sincePointerMoved_.restart();
     }
-    if (service_.isEmpty()) return static_cast<double>(sincePointerMoved_.elapsed()) / 1000.0;
-    if (!sinceAsked_.isValid() || sinceAsked_.elapsed() >= 1000) {
+    if (!service_.isEmpty() && (!sinceAsked_.isValid() || sinceAsked_.elapsed() >= 1000)) {
         sinceAsked_.restart();
         lastAnswer_ = askMonitor();
     }
+    if (service_.isEmpty()) return sincePointerMoved();
     return lastAnswer_ + static_cast<double>(sinceAsked_.elapsed()) / 1000.0;
 }
 
@@ -59,10 +59,14 @@ double SessionIdle::askMonitor() {
     const QDBusMessage reply =
         QDBusConnection::sessionBus().call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        service_.clear();  // gone or not answering: fall back to the pointer from now on
-        return static_cast<double>(sincePointerMoved_.elapsed()) / 1000.0;
+        service_.clear();  // gone or not answering: no more calls
+        return 0;
     }
     return reply.arguments().front().toDouble() / 1000.0;
+}
+
+double SessionIdle::sincePointerMoved() const {
+    return pointerStandsIn_ ? static_cast<double>(sincePointerMoved_.elapsed()) / 1000.0 : -1;
 }
 
 }  // namespace pets

@@ -1,7 +1,8 @@
 #pragma once
-// Seconds since any input where the X server cannot tell (Wayland without XWayland input):
-// the session's idle monitor on D-Bus (GNOME's or the freedesktop screen saver's), asked at
-// most once a second; without one, the time since the pointer last moved.
+// Seconds since any input from the session's idle monitor on D-Bus (GNOME's or the
+// freedesktop screen saver's), asked at most once a second. Where the X server sees every
+// pointer move (an X11 session) and there is no monitor, the time since the pointer last
+// moved stands in.
 
 #include <QElapsedTimer>
 #include <QPoint>
@@ -11,13 +12,19 @@ namespace pets {
 
 class SessionIdle {
   public:
-    SessionIdle();
-    // Seconds since input; `pointer` is this frame's pointer position.
+    // `pointerStandsIn`: without a monitor, answer with the time since the pointer moved.
+    explicit SessionIdle(bool pointerStandsIn);
+    // Whether an idle monitor answers.
+    bool available() const { return !service_.isEmpty(); }
+    // Seconds since input; `pointer` is this frame's pointer position. Negative when neither
+    // a monitor nor the pointer can tell.
     double secondsSinceInput(QPoint pointer);
 
   private:
     double askMonitor();
+    double sincePointerMoved() const;
 
+    bool pointerStandsIn_;
     QString service_;  // the idle monitor found at start-up; empty: none
     QString path_;
     QString interface_;
