@@ -5,9 +5,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -25,6 +23,7 @@
 #include "app/qt_sound_out.h"
 #include "app/qt_workspace.h"
 #include "app/quit_on_signal.h"
+#include "app/single_instance.h"
 #include "app/trace_hooks.h"
 #include "app/tray_status_item.h"
 #include "app/x11_display.h"
@@ -95,13 +94,10 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName("com.mosswick." + appId);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // One pet of each kind per user: a second launch leaves quietly. The pet owns its
-    // identifier on the session bus; without a bus a lock file stands in.
+    // One pet of each kind per user: a second launch says why it does not start and ends.
     QDBusConnection bus = QDBusConnection::sessionBus();
-    QLockFile lock(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + appId +
-                   ".lock");
-    if (bus.isConnected() ? !bus.registerService("com.mosswick." + appId) : !lock.tryLock(0))
-        return 0;
+    SingleInstance instance(appId, QString::fromStdString(c.title));
+    if (const std::optional<int> exitCode = instance.claim(bus)) return *exitCode;
     if (!x11::active()) {
         std::fprintf(stderr,
                      "%s: on the \"%s\" platform the pet cannot choose its place on the screen "

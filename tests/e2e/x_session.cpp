@@ -50,8 +50,8 @@ XSession::XSession(bool windowManager) {
     if (display.isEmpty()) return;
     env_.insert("DISPLAY", ":" + display);
 
-    QProcess* bus = start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    const QString address = firstLine(*bus);
+    bus_ = start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    const QString address = firstLine(*bus_);
     if (address.isEmpty()) return;
     env_.insert("DBUS_SESSION_BUS_ADDRESS", address);
 
@@ -74,6 +74,11 @@ XSession::~XSession() {
             p.waitForFinished(3000);
         }
     }
+}
+
+void XSession::stopBus() {
+    bus_->terminate();
+    bus_->waitForFinished(3000);
 }
 
 QProcess* XSession::start(const QString& program, const QStringList& args,

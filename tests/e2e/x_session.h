@@ -46,6 +46,8 @@ class XSession {
     // Starts a program on this desktop; it is ended with the session.
     QProcess* start(const QString& program, const QStringList& args,
                     const QProcessEnvironment& extra = {});
+    // Ends the session's bus daemon, as when it crashes; the environment keeps its address.
+    void stopBus();
     // Runs a command to its end (at most 10 s) and returns its standard output.
     QString run(const QString& program, const QStringList& args) const;
 
@@ -60,6 +62,7 @@ class XSession {
     QProcessEnvironment env_;
     std::vector<std::unique_ptr<QProcess>> processes_;
     bool ready_ = false;
+    QProcess* bus_ = nullptr;
 };
 
 }  // namespace pets::e2e
