@@ -5,6 +5,7 @@
 
 #include "pet/math.h"
 #include "pet/pet.h"
+#include "pet/pose_table.h"
 
 namespace pets {
 
@@ -12,15 +13,10 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
-// Poses the pet never picks by itself: props, partner answers and interactions.
-bool excludedFromIdle(const std::string& name) {
-    static const char* const kExcluded[] = {"eat",      "ball",    "hug",       "petted",
-                                            "annoyed",  "blanket", "butterfly", "bubble",
-                                            "confetti", "scared",  "kiss",      "music"};
-    for (const char* excluded : kExcluded) {
-        if (name == excluded) return true;
-    }
-    return false;
+// Whether the pet may pick the listed pose `name` by itself (a name without a row may).
+bool selfChosen(const std::string& name) {
+    const PoseInfo* pose = findPose(name);
+    return !pose || pose->selfChosen;
 }
 
 }  // namespace
@@ -123,7 +119,7 @@ void Pet::stepIdleScheduler(double dt) {
 
     std::vector<const std::string*> candidates;
     for (const PoseEntry& pose : c.poses) {
-        if (!excludedFromIdle(pose.key)) candidates.push_back(&pose.key);
+        if (selfChosen(pose.key)) candidates.push_back(&pose.key);
     }
     if (candidates.empty()) return;
     const std::string name =

@@ -1,35 +1,31 @@
 #include "pet/voice.h"
 
 #include <algorithm>
-#include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "pet/pose_table.h"
 
 namespace pets {
 
 namespace {
 
-// Events without a table entry of their own borrow another key's sounds.
-const std::string* aliasOf(const std::string& name) {
-    static const std::map<std::string, std::string> kAliases = {
-        {"call", "click"},         {"petted", "love"},     {"annoyed", "surprise"},
-        {"ball", "hop"},           {"hug", "love"},        {"remindHour", "sing"},
-        {"remindRest", "stretch"}, {"blanket", "love"},    {"dance", "sing"},
-        {"roll", "spin"},          {"bubble", "hop"},      {"butterfly", "surprise"},
-        {"kiss", "love"},          {"scared", "surprise"}, {"shake", "think"},
-        {"nod", "click"},          {"doze", "yawn"},       {"confetti", "happy"},
-    };
-    const auto it = kAliases.find(name);
-    return it == kAliases.end() ? nullptr : &it->second;
+// The event whose sounds `name` borrows when the character has none of its own: a pose's
+// from the pose table, calling the partner a click's; empty for none.
+std::string_view aliasOf(const std::string& name, const PoseInfo* pose) {
+    if (pose) return pose->sound;
+    return name == "call" ? "click" : "";
 }
 
 std::vector<std::string> filesFor(const std::string& name, const Char& c) {
     if (name == "bite") return {"crunch"};
-    if (name == "music") return {"music"};
-    if (name == "zap") return {"zap"};
+    const PoseInfo* pose = findPose(name);
+    if (pose && !pose->sharedFile.empty()) return {std::string(pose->sharedFile)};
     std::string key = name;
     if (!c.sounds.contains(name)) {
-        if (const std::string* alias = aliasOf(name)) key = *alias;
+        if (const std::string_view alias = aliasOf(name, pose); !alias.empty())
+            key = std::string(alias);
     }
     const auto it = c.sounds.find(key);
     return it == c.sounds.end() ? std::vector<std::string>{} : it->second;

@@ -6,6 +6,7 @@
 
 #include "pet/math.h"
 #include "pet/pet.h"
+#include "pet/pose_table.h"
 #include "render/bed.h"
 #include "render/color.h"
 #include "render/keyboard.h"
@@ -44,9 +45,20 @@ bool body(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, double cx
 void poseEffects(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, double cx,
                  double base) {
     if (pet.mode != Mode::pose || !(std::abs(pet.turn) < 0.05)) return;
-    if (pet.poseName == "zap") zapFX(g, store, pet.c, m, pet, cx, base);
-    if (pet.poseName == "halo") haloFX(g, store, pet.c, m, pet, cx, base);
-    if (pet.poseName == "music") headphones(g, pet.c, m, pet, cx, base);
+    const PoseInfo* pose = findPose(pet.poseName);
+    switch (pose ? pose->effect : PoseEffect::none) {
+        case PoseEffect::none:
+            break;
+        case PoseEffect::zap:
+            zapFX(g, store, pet.c, m, pet, cx, base);
+            break;
+        case PoseEffect::halo:
+            haloFX(g, store, pet.c, m, pet, cx, base);
+            break;
+        case PoseEffect::headphones:
+            headphones(g, pet.c, m, pet, cx, base);
+            break;
+    }
 }
 
 }  // namespace

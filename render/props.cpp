@@ -9,6 +9,7 @@
 
 #include "pet/math.h"
 #include "pet/pet.h"
+#include "pet/pose_table.h"
 #include "render/color.h"
 #include "render/shapes.h"
 
@@ -246,23 +247,34 @@ void props(Canvas& g, const Char& c, const Pet& pet, const Motion& m, double cx,
     const double h = c.heightPt;
     const double base = groundY + m.lift;
     const Place q{c, h, pet.poseT, pet.poseDur, cx, groundY, base, cx + m.dx, base + c.mouthY * h};
-    const std::string& name = pet.poseName;
-    if (name == "eat") {
-        eat(g, q);
-    } else if (name == "ball") {
-        ball(g, q);
-    } else if (name == "hug") {
-        hug(g, q);
-    } else if (name == "blanket") {
-        blanketProp(g, q);
-    } else if (name == "bubble") {
-        bubble(g, q);
-    } else if (name == "butterfly") {
-        butterfly(g, q);
-    } else if (name == "kiss") {
-        kiss(g, q);
-    } else if (name == "confetti") {
-        confetti(g, q);
+    const PoseInfo* pose = findPose(pet.poseName);
+    switch (pose ? pose->prop : PoseProp::none) {
+        case PoseProp::none:
+            break;
+        case PoseProp::eat:
+            eat(g, q);
+            break;
+        case PoseProp::ball:
+            ball(g, q);
+            break;
+        case PoseProp::hug:
+            hug(g, q);
+            break;
+        case PoseProp::blanket:
+            blanketProp(g, q);
+            break;
+        case PoseProp::bubble:
+            bubble(g, q);
+            break;
+        case PoseProp::butterfly:
+            butterfly(g, q);
+            break;
+        case PoseProp::kiss:
+            kiss(g, q);
+            break;
+        case PoseProp::confetti:
+            confetti(g, q);
+            break;
     }
 }
 
