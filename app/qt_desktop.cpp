@@ -17,6 +17,7 @@ namespace {
 
 // Seconds since a key press when the session cannot tell: no keystroke is ever seen.
 constexpr double kUnknownKeyDown = 1e9;
+constexpr qint64 kPointerRefreshMs = 500;
 
 ScreenRect rectToYUp(const QRect& r, double base) {
     return ScreenRect::of(r.x(), base - (r.y() + r.height()), r.width(), r.height());
@@ -64,8 +65,15 @@ std::vector<Screen> QtDesktop::screens() const {
     return out;
 }
 
+// Asking for the pointer is a round trip to the server: ask after raw motion only, and twice
+// a second anyway (a pointer warped by a program makes no raw motion).
 Vec2 QtDesktop::pointer() const {
-    return toYUp(QCursor::pos());
+    if (idle_->pointerMayHaveMoved() || !sincePointer_.isValid() ||
+        sincePointer_.elapsed() >= kPointerRefreshMs) {
+        pointer_ = QCursor::pos();
+        sincePointer_.restart();
+    }
+    return toYUp(pointer_);
 }
 
 double QtDesktop::secondsSinceInput() const {

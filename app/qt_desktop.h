@@ -5,6 +5,8 @@
 // present); on an X11 session from the X server, else the D-Bus monitor, else the pointer.
 // Key presses from the X server (under Wayland only those that go to X clients).
 
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QPointF>
 #include <memory>
 
@@ -36,6 +38,8 @@ class QtDesktop final : public Desktop {
     std::unique_ptr<X11Idle> idle_;
     std::unique_ptr<WaylandIdle> waylandIdle_;  // on a Wayland session only
     std::unique_ptr<SessionIdle> sessionIdle_;  // where the X server or compositor cannot tell
+    mutable QPoint pointer_;  // Qt's global coordinates, last asked
+    mutable QElapsedTimer sincePointer_;
 };
 
 }  // namespace pets

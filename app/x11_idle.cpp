@@ -4,12 +4,21 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/scrnsaver.h>
 
+#include <algorithm>
+
 namespace pets {
 
 namespace {
 
+constexpr auto kAskEvery = std::chrono::seconds(1);
+
 Display* asDisplay(void* d) {
     return static_cast<Display*>(d);
+}
+
+double secondsBetween(std::chrono::steady_clock::time_point a,
+                      std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
 }
 
 }  // namespace
@@ -29,6 +38,8 @@ X11Idle::X11Idle() {
         XIQueryVersion(d, &major, &minor) == Success) {
         unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
         XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_RawButtonPress);
+        XISetMask(bits, XI_RawMotion);
         XIEventMask mask{XIAllMasterDevices, sizeof(bits), bits};
         XISelectEvents(d, DefaultRootWindow(d), &mask, 1);
         XFlush(d);
@@ -42,31 +53,53 @@ X11Idle::~X11Idle() {
 
 double X11Idle::secondsSinceInput() {
     if (!display_ || !screenSaver_) return -1;
-    XScreenSaverInfo info{};
-    if (!XScreenSaverQueryInfo(asDisplay(display_), DefaultRootWindow(asDisplay(display_)),
-                               &info)) {
-        return -1;
+    drainEvents();
+    const Clock::time_point now = Clock::now();
+    if (!asked_ || now - askedAt_ >= kAskEvery) {
+        XScreenSaverInfo info{};
+        if (!XScreenSaverQueryInfo(asDisplay(display_), DefaultRootWindow(asDisplay(display_)),
+                                   &info)) {
+            return -1;
+        }
+        asked_ = true;
+        askedAt_ = now;
+        askedIdle_ = static_cast<double>(info.idle) / 1000.0;
     }
-    return static_cast<double>(info.idle) / 1000.0;
+    const double sinceAnswer = askedIdle_ + secondsBetween(askedAt_, now);
+    return sawInput_ ? std::min(sinceAnswer, secondsBetween(lastInput_, now)) : sinceAnswer;
 }
 
 double X11Idle::secondsSinceKeyDown() {
     if (xiOpcode_ < 0) return -1;
-    drainKeyEvents();
+    drainEvents();
     if (!sawKey_) return 1e9;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastKey_).count();
+    return secondsBetween(lastKey_, Clock::now());
 }
 
-void X11Idle::drainKeyEvents() {
+bool X11Idle::pointerMayHaveMoved() {
+    if (xiOpcode_ < 0) return true;
+    drainEvents();
+    const bool moved = moved_;
+    moved_ = false;
+    return moved;
+}
+
+void X11Idle::drainEvents() {
     Display* d = asDisplay(display_);
+    if (!d || xiOpcode_ < 0) return;
     while (XPending(d) > 0) {
         XEvent event;
         XNextEvent(d, &event);
         XGenericEventCookie& cookie = event.xcookie;
-        if (cookie.type == GenericEvent && cookie.extension == xiOpcode_ &&
-            cookie.evtype == XI_RawKeyPress) {
+        if (cookie.type != GenericEvent || cookie.extension != xiOpcode_) continue;
+        const Clock::time_point now = Clock::now();
+        sawInput_ = true;
+        lastInput_ = now;
+        if (cookie.evtype == XI_RawKeyPress) {
             sawKey_ = true;
-            lastKey_ = std::chrono::steady_clock::now();
+            lastKey_ = now;
+        } else if (cookie.evtype == XI_RawMotion) {
+            moved_ = true;
         }
     }
 }

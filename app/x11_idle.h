@@ -1,7 +1,9 @@
 #pragma once
-// Machine-wide idle times from the X server: any input (screen-saver extension) and key
-// presses (XInput 2 raw key events on the root window; only the moment of a press is kept,
-// never which key). Poll from one thread.
+// Machine-wide input from the X server on a connection of its own: the time since any input
+// (screen-saver extension) and whether the pointer moved (XInput 2 raw motion on the root
+// window), and the moments of key presses (raw key events; never which key). The server is
+// asked for the idle time at most once a second; between answers the raw events seen say
+// when there was input. Poll from one thread; the connection is read only when polled.
 
 #include <chrono>
 
@@ -19,15 +21,25 @@ class X11Idle {
     // Seconds since the last key press seen since start-up; negative when the server cannot
     // tell, a large value before the first press.
     double secondsSinceKeyDown();
+    // Whether the pointer may have moved since the last call: true after raw motion, and
+    // whenever raw events are not available.
+    bool pointerMayHaveMoved();
 
   private:
-    void drainKeyEvents();
+    using Clock = std::chrono::steady_clock;
+    void drainEvents();
 
     void* display_ = nullptr;  // Display*, own connection
     int xiOpcode_ = -1;        // -1: no XInput 2 raw events
     bool screenSaver_ = false;
     bool sawKey_ = false;
-    std::chrono::steady_clock::time_point lastKey_;
+    Clock::time_point lastKey_;
+    bool sawInput_ = false;  // any raw event since start-up
+    Clock::time_point lastInput_;
+    bool moved_ = true;
+    bool asked_ = false;  // the server's idle time was asked at `askedAt_`
+    Clock::time_point askedAt_;
+    double askedIdle_ = 0;
 };
 
 }  // namespace pets
