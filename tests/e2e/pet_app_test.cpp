@@ -104,8 +104,9 @@ TEST_F(PetApp, WelcomesOnFirstRunOnlyAndStandsAtTheHomeCorner) {
         EXPECT_LE(bottom, XSession::kHeight - 184) << welcome.y << "+" << welcome.height;
         EXPECT_GE(bottom, XSession::kHeight - 184 - 50) << welcome.y << "+" << welcome.height;
         EXPECT_NEAR(welcome.x + welcome.width, kPetX, 2) << welcome.x << "+" << welcome.width;
-        const QString w = pet.window();
-        ASSERT_FALSE(w.isEmpty());
+        // The welcome may still be on its way out: wait until the pet's is the only window.
+        QString w;
+        ASSERT_TRUE(waitFor([&] { return !(w = pet.window()).isEmpty(); }));
         EXPECT_TRUE(waitFor([&] {
             return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380};
         })) << session.geometry(w).x
