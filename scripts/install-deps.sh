@@ -15,6 +15,7 @@ test_pkgs=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus xdotool openbox x11-utils x11-xserver-utils xcompmgr imagemagick
     pulseaudio pulseaudio-utils trayer
+    file desktop-file-utils appstream
 )
 
 want=("${build_pkgs[@]}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what scripts/run.sh builds (without the test libraries),
 # then builds everything and runs every test: once in the debug build, once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer (ctest prints the summaries).
+# AddressSanitizer and UndefinedBehaviorSanitizer (ctest prints the summaries); then packages
+# the run build and installs, runs and removes that package (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,11 @@ for preset in dev asan; do
     cmake --build --preset "$preset" -j "$(nproc)"
     ctest --preset "$preset" -j "$(nproc)"
 done
+# Last and alone, as it installs into /usr: the Debian package of the run build, installed with
+# apt-get, started, and removed again.
+cpack --preset run
+if [[ $(id -u) -eq 0 ]]; then
+    ctest --preset package
+else
+    sudo ctest --preset package
+fi

@@ -3,7 +3,9 @@
 #   resources/<id>/art/front_full.png, side_full.png   (RGBA, the SVG's own pixel size)
 #   resources/<id>/icons/tray_<N>.png                  (status icon, N = 16 22 24 32 48 64)
 #   resources/<id>/icons/app_<N>.png                   (application icon, N = 16 … 256)
-# Needs rsvg-convert (Debian package librsvg2-bin). Run from anywhere; same input, same output.
+#   resources/<id>/icons/app.svg                       (the same, scalable and self-contained)
+#   resources/launcher/icons/app.svg, app_<N>.png      (the launcher's icon: both characters)
+# Needs rsvg-convert (Debian package librsvg2-bin) and python3. Run from anywhere; same input, same output.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 src="$root/tools/artwork"
@@ -28,4 +30,14 @@ for id in nuonuo duoduo; do
     for n in 16 22 24 32 48 64 128 256; do
         render "$src/$id/app_icon.svg" "$icons/app_$n.png" "$n"
     done
+done
+
+# Scalable icons: the icon SVGs with the artwork they show inlined (inline_svg.py).
+for id in nuonuo duoduo; do
+    python3 "$src/inline_svg.py" "$src/$id/app_icon.svg" "$root/resources/$id/icons/app.svg"
+done
+launcher="$root/resources/launcher/icons"
+python3 "$src/inline_svg.py" "$src/launcher/app_icon.svg" "$launcher/app.svg"
+for n in 16 22 24 32 48 64 128 256; do
+    render "$launcher/app.svg" "$launcher/app_$n.png" "$n"
 done
