@@ -144,6 +144,7 @@ std::string autostartEntryText(const AutostartEntry& entry) {
            "Comment=" + escapeValue(entry.comment) + "\n"
            "Icon=" + escapeValue(entry.icon) + "\n"
            "Exec=" + desktopEntryExec({entry.program}) + "\n"
+           "TryExec=" + escapeValue(entry.program) + "\n"
            "Terminal=false\n"
            "StartupNotify=false\n"
            "X-GNOME-Autostart-enabled=true\n";

@@ -29,7 +29,8 @@ struct AutostartEntry {
     std::string program;
 };
 
-// The text of the XDG autostart entry `entry`.
+// The text of the XDG autostart entry `entry`; sessions skip it once the program is gone
+// (TryExec).
 std::string autostartEntryText(const AutostartEntry& entry);
 
 }  // namespace pets

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "app/xdg_autostart.h"
@@ -29,6 +30,10 @@ TEST(AutostartEntryFile, OnWritesTheEntryOffRemovesItTheStateIsTheFile) {
     EXPECT_TRUE(autostart.isOn());
     EXPECT_EQ(desktopEntryCommand(contents(path)),
               std::vector<std::string>{"/home/u/my pets/糯糯桌宠.app/nuonuopet"});
+    QProcess validate;
+    validate.start("desktop-file-validate", {path});
+    ASSERT_TRUE(validate.waitForFinished(10000));
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
     EXPECT_EQ(autostart.turn(true), std::nullopt);  // on again: the same entry
     EXPECT_EQ(contents(path), autostartEntryText(kEntry));
 
