@@ -158,6 +158,8 @@ struct Char {
     double headDX = 0;                          // in heightPt
     std::vector<Vec2> tipsPx = {};              // sprite pixels where sparks start
     std::optional<Oval> haloPx = std::nullopt;  // sprite pixels; absent: no halo
+    // The halo over the side view's head, in side-artwork pixels; absent: none there.
+    std::optional<Oval> sideHaloPx = std::nullopt;
     std::optional<ChinRest> chinRest = std::nullopt;
     std::optional<std::string> partnerID = std::nullopt;  // absent: no partner link
     std::string partnerName = {};

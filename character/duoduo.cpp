@@ -109,7 +109,8 @@ Char duoduoChar() {
         .headW = 0.74,
         .earY = 0.4,
         .headDX = 0,
-        .haloPx = Oval{197, 82, 130, 56},
+        .haloPx = Oval{250, 82, 130, 56},
+        .sideHaloPx = Oval{131, 70, 82, 35},
         .partnerID = "nuonuo",
         .partnerName = "糯糯",
     };

@@ -28,37 +28,16 @@ void shadow(Canvas& g, const Motion& m, double h, double cx, double groundY) {
     g.restore();
 }
 
-// The front view narrows to half width as |turn| reaches 0.5, where the side view takes
-// over at half width and widens back; the side artwork faces left and is mirrored for a
-// positive turn. Returns whether the front view was drawn.
-bool body(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, double cx, double groundY) {
-    const Char& c = pet.c;
-    const double a = std::min(std::abs(pet.turn), 1.0);
-    const double s = a * a * (3 - 2 * a);
-    const bool front = s < 0.5;
-    const BodyView view = front ? BodyView{c.front, true, 1, false, 1 - s}
-                                : BodyView{c.side, false, 1, pet.turn > 0, s};
-    sprite(g, store, view, c, m, pet, cx, groundY);
-    return front;
-}
-
-void poseEffects(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, double cx,
-                 double base) {
-    if (pet.mode != Mode::pose || !(std::abs(pet.turn) < 0.05)) return;
+// The halo follows the head in every facing; the other effects are drawn facing front only.
+void poseEffects(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, const BodyView& view,
+                 double cx, double base) {
+    if (pet.mode != Mode::pose) return;
     const PoseInfo* pose = findPose(pet.poseName);
-    switch (pose ? pose->effect : PoseEffect::none) {
-        case PoseEffect::none:
-            break;
-        case PoseEffect::zap:
-            zapFX(g, store, pet.c, m, pet, cx, base);
-            break;
-        case PoseEffect::halo:
-            haloFX(g, store, pet.c, m, pet, cx, base);
-            break;
-        case PoseEffect::headphones:
-            headphones(g, pet.c, m, pet, cx, base);
-            break;
-    }
+    const PoseEffect effect = pose ? pose->effect : PoseEffect::none;
+    if (effect == PoseEffect::halo) haloFX(g, store, pet.c, m, pet, view, cx, base);
+    if (!(std::abs(pet.turn) < 0.05)) return;
+    if (effect == PoseEffect::zap) zapFX(g, store, pet.c, m, pet, cx, base);
+    if (effect == PoseEffect::headphones) headphones(g, pet.c, m, pet, cx, base);
 }
 
 }  // namespace
@@ -76,7 +55,8 @@ void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double
     shadow(g, m, h, cx, groundY);
     if (m.bed > 0.01) pillow(g, c, m.bed, cx, groundY);
     if (pet.typingA > 0.02) keyboard(g, store, c, pet, cx, groundY);
-    const bool front = body(g, store, pet, m, cx, groundY);
+    const BodyView view = bodyView(pet);
+    sprite(g, store, view, c, m, pet, cx, groundY);
     if (m.bed > 0.5) blanket(g, c, clamp((m.bed - 0.5) / 0.35, 0, 1), cx, groundY);
     if (m.zzz)
         zzz(g, store, pet.t, cx - 0.35 * h * m.bed, groundY + m.lift + h * (0.9 - 0.3 * m.bed));
@@ -87,10 +67,10 @@ void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double
     if (m.bang > 0.01)
         mark(g, store, QStringLiteral("!"), rgba(0.95, 0.35, 0.30), pet.t, cx, topY, m.bang);
     if (m.iconA > 0.01 && !m.icon.empty()) icon(g, store, m.icon, pet.t, cx + 0.28 * h, topY - 6);
-    if (front && pet.typingA > 0.02 && c.frontLegs.size() <= 1)
+    if (view.front && pet.typingA > 0.02 && c.frontLegs.size() <= 1)
         paws(g, store, c, pet, m, cx, groundY);
     props(g, c, pet, m, cx, groundY);
-    poseEffects(g, store, pet, m, cx, groundY + m.lift);
+    poseEffects(g, store, pet, m, view, cx, groundY + m.lift);
     if (m.question > 0.01)
         mark(g, store, QStringLiteral("?"), rgba(0.30, 0.50, 0.90), pet.t, cx + 18, topY,
              m.question);

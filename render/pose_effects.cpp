@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "pet/math.h"
@@ -75,6 +76,28 @@ void earCup(Canvas& g, const Char& c, double ex, double ey) {
                   rgba(1, 1, 1, 0.35));
 }
 
+// The halo's ellipse in body points: its centre from the anchor line and the ground, and
+// its radii.
+struct HaloPlace {
+    QPointF centre;
+    double rx;
+    double ry;
+};
+
+// Where the halo of the view is, narrowed and mirrored with the view; none without a halo
+// for the view or without its artwork and the front artwork (which sets the scale).
+std::optional<HaloPlace> haloPlace(ArtStore& store, const Char& c, const BodyView& view) {
+    const std::optional<Oval>& halo = view.front ? c.haloPx : c.sideHaloPx;
+    const QImage* front = store.art(c.front);
+    const QImage* art = store.art(view.name);
+    if (!halo || !front || !art) return std::nullopt;
+    const double k = c.heightPt / front->height() * (view.front ? 1 : c.sideRel);
+    const double anchor = (view.front ? c.frontAnchor : c.sideAnchor) * art->width();
+    const double xs = view.flip ? -view.xs : view.xs;
+    return HaloPlace{QPointF((halo->cx - anchor) * k * xs, (art->height() - halo->cy) * k),
+                     halo->rx * k * view.xs, halo->ry * k};
+}
+
 }  // namespace
 
 void headphones(Canvas& g, const Char& c, const Motion& m, const Pet& pet, double x, double base) {
@@ -139,22 +162,21 @@ void zapFX(Canvas& g, ArtStore& store, const Char& c, const Motion& m, const Pet
     g.restore();
 }
 
-void haloFX(Canvas& g, ArtStore& store, const Char& c, const Motion& m, const Pet& pet, double x,
-            double base) {
-    const QImage* front = store.art(c.front);
-    if (!c.haloPx || !front) return;
-    const Oval& halo = *c.haloPx;
-    const double k = c.heightPt / front->height();
-    const Vec2 centre = store.px2pt(c, halo.cx, halo.cy);
-    const QPointF C(centre.x, centre.y);
-    const double rx = halo.rx * k;
-    const double ry = halo.ry * k;
+void haloFX(Canvas& g, ArtStore& store, const Char& c, const Motion& m, const Pet& pet,
+            const BodyView& view, double x, double base) {
+    const std::optional<HaloPlace> place = haloPlace(store, c, view);
+    if (!place) return;
+    const QPointF C = place->centre;
+    const double rx = place->rx;
+    const double ry = place->ry;
     const double pt = pet.poseT;
     const double s = std::sin(std::min(pt / pet.poseDur, 1.0) * kPi);
     const double pulse = (0.75 + 0.25 * std::sin(12 * pt)) * s * s;
 
     g.save();
-    ArtStore::bodySpace(g, c, m, x, base);
+    Motion turned = m;
+    turned.rot = bodyRotation(view, m, pet);
+    ArtStore::bodySpace(g, c, turned, x, base);
     static constexpr std::array<double, 5> kFade = {1, 0.86, 0.72, 0.58, 0.44};
     for (int j = 0; j < 5; ++j) {
         g.strokePath(

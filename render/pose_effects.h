@@ -7,6 +7,7 @@
 #include "pet/motion.h"
 #include "render/art_store.h"
 #include "render/canvas.h"
+#include "render/sprite.h"
 
 namespace pets {
 class Pet;
@@ -20,9 +21,10 @@ void headphones(Canvas& g, const Char& c, const Motion& m, const Pet& pet, doubl
 // second; nothing for a character without tips.
 void zapFX(Canvas& g, ArtStore& store, const Char& c, const Motion& m, const Pet& pet, double x,
            double base);
-// Pulsing rings, a disc and six twinkling stars at the character's halo; nothing without a
-// halo or front artwork.
-void haloFX(Canvas& g, ArtStore& store, const Char& c, const Motion& m, const Pet& pet, double x,
-            double base);
+// Pulsing rings, a disc and six twinkling stars at the character's halo over the head of the
+// view the body is drawn in (narrowed and mirrored as it is); nothing without a halo for
+// that view or without its artwork and the front artwork.
+void haloFX(Canvas& g, ArtStore& store, const Char& c, const Motion& m, const Pet& pet,
+            const BodyView& view, double x, double base);
 
 }  // namespace pets::Painter

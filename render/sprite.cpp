@@ -87,7 +87,7 @@ void placeBody(Canvas& g, const Body& b, const BodyView& v, const Char& c, const
     }
     const double pv = b.k * b.H * m.pivot;
     g.translate(0, pv);
-    g.rotate(m.rot + (v.front ? 0 : pet.gazeY * 0.05));
+    g.rotate(bodyRotation(v, m, pet));
     g.translate(0, -pv);
     const double sxx = v.xs * m.sx;
     g.scale(v.flip ? -sxx : sxx, m.sy);
@@ -316,6 +316,18 @@ void drawEyes(Canvas& g, ArtStore& store, const Body& b, const Char& c, const Pe
 }
 
 }  // namespace
+
+BodyView bodyView(const Pet& pet) {
+    const Char& c = pet.c;
+    const double a = std::min(std::abs(pet.turn), 1.0);
+    const double s = a * a * (3 - 2 * a);
+    return s < 0.5 ? BodyView{c.front, true, 1, false, 1 - s}
+                   : BodyView{c.side, false, 1, pet.turn > 0, s};
+}
+
+double bodyRotation(const BodyView& view, const Motion& m, const Pet& pet) {
+    return m.rot + (view.front ? 0 : pet.gazeY * 0.05);
+}
 
 void sprite(Canvas& g, ArtStore& store, const BodyView& view, const Char& c, const Motion& m,
             const Pet& pet, double cx, double groundY) {

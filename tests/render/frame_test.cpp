@@ -160,20 +160,25 @@ TEST(FrameTest, BlanketShowsFromHalfTheBedAmount) {
     }
 }
 
-TEST(FrameTest, PoseEffectsShowOnlyFacingTheFront) {
+// The halo follows the head in every facing; the other effects show only facing the front.
+TEST(FrameTest, PoseEffectsShowOnlyFacingTheFrontButTheHalo) {
     ArtDir dir;
     dir.put("front", solid(100, 100, Qt::transparent));
     ArtStore store(dir.path());
     Char c = plainChar();
     c.haloPx = Oval{50, 10, 30, 10};
-    for (const char* pose : {"halo", "music"}) {
-        for (const auto& [turn, drawn] : {std::pair{0.04, true}, std::pair{-0.05, false}}) {
-            Pet pet = makePet(c);
-            pet.startPose(pose, false);
-            pet.poseT = 1.3;
-            pet.turn = turn;
-            EXPECT_EQ(blank(composeFrame(pet, noShadow(), store)), !drawn) << pose << turn;
-        }
+    struct Case {
+        const char* pose;
+        double turn;
+        bool drawn;
+    };
+    for (const Case& k : {Case{"music", 0.04, true}, Case{"music", -0.05, false},
+                          Case{"halo", 0.04, true}, Case{"halo", -0.05, true}}) {
+        Pet pet = makePet(c);
+        pet.startPose(k.pose, false);
+        pet.poseT = 1.3;
+        pet.turn = k.turn;
+        EXPECT_EQ(blank(composeFrame(pet, noShadow(), store)), !k.drawn) << k.pose << k.turn;
     }
 }
 

@@ -128,5 +128,40 @@ TEST(PoseEffectsTest, TheHaloIsDarkAtTheStartAndEndOfItsPose) {
     EXPECT_TRUE(blank(poseEffect(c, store, "halo", 2.6, 2.6)));
 }
 
+// At pt = π / 3.6 the stars stand at 30° and 90° from the axes, inside the outer ring's
+// width, so the ink's left and right edges are the outer ring's, either side of the centre.
+TEST(PoseEffectsTest, TheHaloStaysOverTheHeadOfEveryView) {
+    ArtDir dir;
+    dir.put("front", solid(100, 100, Qt::transparent));
+    dir.put("side", solid(100, 100, Qt::transparent));
+    ArtStore store(dir.path());
+    Char c = plainChar();
+    c.haloPx = Oval{30, 10, 20, 8};      // 20 points left of the anchor
+    c.sideHaloPx = Oval{60, 20, 10, 5};  // 15 points behind it (side pixels are 1.5 points)
+    struct Case {
+        double turn;
+        double centre;  // from the anchor line, points
+    };
+    // Turned by 0.3 the front is narrowed to 1 − 0.216; by 0.7 the side is at 0.784.
+    for (const Case& k : {Case{0, -20}, Case{0.3, -20 * 0.784}, Case{-0.7, 15 * 0.784},
+                          Case{-1, 15}, Case{1, -15}}) {
+        Pet pet = makePet(c);
+        pet.startPose("halo", false);
+        pet.poseT = std::numbers::pi / 3.6;
+        pet.poseDur = 2.6;
+        pet.turn = k.turn;
+        const QRectF ink = inkBounds(composeFrame(pet, noShadow(), store));
+        ASSERT_FALSE(ink.isEmpty()) << k.turn;
+        EXPECT_NEAR(ink.center().x(), kPetCx + k.centre, 1) << k.turn;
+    }
+    c.sideHaloPx.reset();
+    Pet pet = makePet(c);
+    pet.startPose("halo", false);
+    pet.poseT = 1.3;
+    pet.poseDur = 2.6;
+    pet.turn = 1;
+    EXPECT_TRUE(blank(composeFrame(pet, noShadow(), store)));
+}
+
 }  // namespace
 }  // namespace pets::testing

@@ -238,9 +238,10 @@ TEST_P(Artwork, PawColourSampleIsOpaqueFur) {
     EXPECT_LE(spread(front, sample), 4);
 }
 
-// Everything inside a flapping band is cut out and redrawn displaced, 3 pixels of margin
-// included: the appendage must lie wholly inside, with nothing visible on the band's moving
-// edges (past the first fifth of its length from the root) that would tear when it moves.
+// Everything inside a flapping band (and a pixel around it) is cut out and redrawn
+// displaced: the appendage must lie wholly inside, with nothing visible within 3 pixels of
+// the band's moving edges (past the first fifth of its length from the root) that would
+// tear when it moves.
 void expectBandHoldsItsAppendage(const QImage& img, const Flap& f, const std::string& what) {
     SCOPED_TRACE(what + " band x " + std::to_string(int(f.x0)) + "-" + std::to_string(int(f.x1)));
     ASSERT_FALSE(f.horizontal);
@@ -266,6 +267,38 @@ TEST_P(Artwork, FlappingBandsHoldTheirWholeAppendage) {
         expectBandHoldsItsAppendage(front, f, "front");
     for (const Flap& f : c.sideFlaps)
         expectBandHoldsItsAppendage(side, f, "side");
+}
+
+// The halo is drawn by the program over the head: its centre must lie over the middle of
+// the head as drawn (the opaque extent of the rows from the halo's bottom down twice its
+// vertical radius), within 2 % of the image's width, and the head's top (the first opaque
+// row under the halo) between the halo's centre and half a radius below its bottom.
+void expectHaloOverTheHead(const QImage& img, const Oval& halo, const std::string& what) {
+    SCOPED_TRACE(what + " halo");
+    ASSERT_TRUE(insideImage(img, halo.cx - halo.rx, 0, halo.cx + halo.rx, halo.cy + 3 * halo.ry));
+    int left = img.width(), right = -1;
+    for (int y = int(halo.cy + halo.ry); y < int(halo.cy + 3 * halo.ry); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(img.pixel(x, y)) <= 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "no head under the halo";
+    EXPECT_NEAR(halo.cx, (left + right + 1) / 2.0, 0.02 * img.width());
+    int top = 0;
+    while (top < img.height() &&
+           firstVisible(img, int(halo.cx - halo.rx), top, int(halo.cx + halo.rx), top + 1) == "")
+        ++top;
+    EXPECT_GE(top, halo.cy);
+    EXPECT_LE(top, halo.cy + 1.5 * halo.ry);
+}
+
+TEST_P(Artwork, TheHaloIsCentredOnTheHeadInBothViews) {
+    const Char& c = GetParam().c;
+    EXPECT_EQ(c.haloPx.has_value(), c.sideHaloPx.has_value());
+    if (c.haloPx) expectHaloOverTheHead(front, *c.haloPx, "front");
+    if (c.sideHaloPx) expectHaloOverTheHead(side, *c.sideHaloPx, "side");
 }
 
 // Each leg rectangle is cut out and raised while the pet types: its foot must be in its lower
