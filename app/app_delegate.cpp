@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "link/pair.h"
 
 namespace pets {
 
@@ -36,9 +35,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::onPetEvent(const std::string& name) {
     voice_.play(name, c);
-    if (partnerAlive() && p_.clock->now() > pairBusyUntil && Pair::reactable(name)) {
-        link->send("evt", {{"name", name}});
-    }
+    if (partner_) partner_->announce(name);
 }
 
 ScreenRect AppDelegate::allFrame() const {
@@ -116,7 +113,7 @@ void AppDelegate::tick() {
         secAcc = 0;
         oncePerSecond(a, idle_);
     }
-    if (link) partnerTick();
+    if (partner_) partner_->tick();
 
     p_.window->requestRedraw();
 }

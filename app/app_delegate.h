@@ -22,7 +22,7 @@
 #include "app/workspace.h"
 #include "character/char.h"
 #include "link/bus_transport.h"
-#include "link/pair_link.h"
+#include "link/partner.h"
 #include "link/scheduler.h"
 #include "pet/pet.h"
 #include "pet/random.h"
@@ -42,20 +42,18 @@ struct AppPlatform {
     std::shared_ptr<WindowHost> window;
     std::shared_ptr<StatusItem> status;
     std::shared_ptr<Random> random;
-    std::string resourceDir;                     // holds art/ and sounds/
+    std::string resourceDir;  // holds art/ and sounds/
     // The context menu at the pointer, whose items call the command; returns on close.
     std::function<void(const Menu&, const MenuCommand&)> popUpMenu;
-    std::function<void()> terminate;             // ends the event loop
+    std::function<void()> terminate;  // ends the event loop
     // The pet bus; null without a session bus, and the pet then runs alone.
     std::shared_ptr<BusTransport> bus = nullptr;
     std::shared_ptr<Scheduler> scheduler = nullptr;  // the main thread's delayed calls
     std::string bundleDir = {};  // this app's own bundle directory; empty when unknown
     // Starting at login; null: the menu has no switch for it.
     std::shared_ptr<Autostart> autostart = nullptr;
-    double awaySeconds = 600;    // without input this long, an idle pet falls asleep by itself
+    double awaySeconds = 600;  // without input this long, an idle pet falls asleep by itself
 };
-
-inline constexpr double kDistantPast = -std::numeric_limits<double>::infinity();
 
 class AppDelegate {
   public:
@@ -94,12 +92,8 @@ class AppDelegate {
     // Starts the joint action "greet", "dance", "music", "hug" or "tease" with a partner that
     // is alive; "call" is doCallPartner().
     void pairDo(const std::string& action);
-    // Acts on a message from the partner that the link passed on.
-    void handlePair(const BusMessage& msg);
-    // Walks this pet aside when it has overlapped its partner long enough (every frame).
-    void keepApart(PairLink& link);
-    // Turns the pet towards the global x position `x`.
-    void faceTo(double x);
+    // The partner; null when the character has none or there is no pet bus.
+    Partner* partner() { return partner_.get(); }
 
     void homeCorner();
     void showWelcomeOnce();
@@ -118,13 +112,6 @@ class AppDelegate {
     int lastRemindHour = -1;
     double activeSec = 0;
     double secAcc = 0;
-    std::unique_ptr<PairLink> link;  // present when the character has a partner and a bus
-    double lastStateSent = kDistantPast;
-    bool lastPartnerAlive = false;
-    double lastReact = kDistantPast;
-    double pairBusyUntil = kDistantPast;  // joint action in progress until then
-    bool lastPartnerSleeping = false;
-    std::optional<double> overlapSince;
 
   private:
     void onPetEvent(const std::string& name);
@@ -140,19 +127,8 @@ class AppDelegate {
     // perform() on this controller while it exists, for the menus the platform shows.
     MenuCommand command();
     void connectPartner();
-    void partnerTick();
-    bool partnerAlive() const { return link && link->alive(); }
-    void poseAndSound(const std::string& pose);
-    void walkToThenLove(double x);
-    void hug(double px);
-    void makeUp();
-    void answerEvent(const std::string& name, double px);
-    void obey(const std::string& cmd, const BusMessage& msg, double px);
-    void answerCall(const BusMessage& msg, double px);
-    void greetingWalk(double target, double cx);
+    bool partnerAlive() const { return partner_ && partner_->alive(); }
     std::optional<std::string> findPartnerApp() const;
-    // Runs `step` on the main thread `seconds` from now, if this controller still exists.
-    void later(double seconds, std::function<void(AppDelegate&)> step);
     // Moves the window to the pet and asks for a frame.
     void placeWindow();
     // The pet's body (global points): where its messages go beside.
@@ -164,9 +140,10 @@ class AppDelegate {
 
     AppPlatform p_;
     Voice voice_;
-    double idle_ = 0;  // seconds since any input, read once per tick
+    double idle_ = 0;         // seconds since any input, read once per tick
     Vec2 askedOrigin_{0, 0};  // where the window was last asked to be
     double askedSince_ = std::numeric_limits<double>::infinity();  // since when; never yet
+    std::unique_ptr<Partner> partner_;
     std::shared_ptr<AppDelegate*> self_ = std::make_shared<AppDelegate*>(this);  // weakly held
 };
 

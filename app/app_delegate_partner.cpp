@@ -1,87 +1,37 @@
-// The partner's presence: the link at launch, the position report and the menu refresh of
-// every frame, keeping the two pets apart, calling the partner over (or starting its app),
-// and the goodbye.
-#include <cmath>
+// The partner at launch and at the end, the joint actions of the menu, and calling the partner
+// over or, when it does not run, starting its app.
 #include <filesystem>
 #include <system_error>
 
 #include "app/app_delegate.h"
 #include "app/download_page.h"
-#include "link/pair.h"
 
 namespace pets {
 
-namespace {
-
-constexpr double kStateEvery = 0.8;  // seconds between position reports
-constexpr double kOverlapX = 170;    // points
-constexpr double kOverlapY = 140;    // points
-constexpr double kLowerIdWaits = 3;  // seconds of overlap before the lower id moves
-constexpr double kShortestStep = 4;  // points
-constexpr double kBusyAfterCalling = 5;
-
-}  // namespace
-
 void AppDelegate::connectPartner() {
     if (!c.partnerID || !p_.bus) return;
-    link = std::make_unique<PairLink>(c.id, *c.partnerID, p_.bus,
-                                      [clock = p_.clock] { return clock->now(); });
-    link->onMessage = [this](const BusMessage& msg) {
-        later(0, [msg](AppDelegate& app) { app.handlePair(msg); });
-    };
+    partner_ = std::make_unique<Partner>(
+        pet, p_.bus, p_.scheduler,
+        Partner::Hooks{.now = [clock = p_.clock] { return clock->now(); },
+                       .play = [this](const std::string& name) { voice_.play(name, c); },
+                       .menuChanged = [this] { rebuildStatusMenu(); }});
 }
 
 void AppDelegate::applicationWillTerminate() {
-    if (link) link->send("bye");
+    if (partner_) partner_->bye();
 }
 
-void AppDelegate::partnerTick() {
-    const double now = p_.clock->now();
-    if (now - lastStateSent > kStateEvery) {
-        lastStateSent = now;
-        link->send("state", {{"x", pet.x}, {"y", pet.y}, {"sleep", pet.mode == Mode::sleep}});
+void AppDelegate::pairDo(const std::string& action) {
+    if (action == "call") {
+        doCallPartner();
+    } else if (partner_) {
+        partner_->start(action);
     }
-    const bool alive = link->alive();
-    if (alive != lastPartnerAlive || link->partnerSleeping != lastPartnerSleeping) {
-        lastPartnerAlive = alive;
-        lastPartnerSleeping = link->partnerSleeping;
-        rebuildStatusMenu();
-    }
-    keepApart(*link);
-}
-
-void AppDelegate::keepApart(PairLink& l) {
-    const double now = p_.clock->now();
-    if (!l.alive() || !(now > pairBusyUntil)) {
-        overlapSince.reset();
-        return;
-    }
-    const double px = l.partnerPos->x;
-    const double py = l.partnerPos->y;
-    if (!(std::abs(pet.x - px) < kOverlapX && std::abs(pet.y - py) < kOverlapY)) {
-        overlapSince.reset();
-        return;
-    }
-    if (!overlapSince) overlapSince = now;
-    if (pet.mode != Mode::idle) return;
-    const bool greater = c.id > l.partner;
-    if (!greater && now - *overlapSince <= kLowerIdWaits) return;
-    const double d = Pair::apartDir(pet.x, px, greater);
-    const double target = Pair::apartTarget(px, d, pet.screenMin, pet.screenMax);
-    if (std::abs(target - pet.x) >= kShortestStep) pet.startWalkTo(target, {});
-    overlapSince.reset();
 }
 
 void AppDelegate::doCallPartner() {
     if (!c.partnerID) return;
-    if (partnerAlive()) {
-        pairBusyUntil = p_.clock->now() + kBusyAfterCalling;
-        faceTo(link->partnerPos->x);
-        pet.startPose("hop", false);
-        voice_.play("call", c);
-        link->send("cmd", {{"cmd", std::string("call")}, {"x", pet.x}});
-        return;
-    }
+    if (partner_ && partner_->call()) return;
     if (const std::optional<std::string> app = findPartnerApp()) {
         pet.startPose("hop", false);
         voice_.play("call", c);

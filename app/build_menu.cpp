@@ -52,7 +52,7 @@ Menu AppDelegate::buildMenu() const {
         menu.push_back({.title = alive ? "找" + n + "玩" : "找" + n + "玩（" + n + "没在运行）",
                         .submenu = pairItems(alive)});
         const std::string call = !alive                  ? "把" + n + "叫出来"
-                                 : link->partnerSleeping ? "叫醒" + n
+                                 : partner_->sleeping() ? "叫醒" + n
                                                          : "叫" + n + "过来";
         menu.push_back(item(call, MenuAction::doCallPartner));
     }

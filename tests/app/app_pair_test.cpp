@@ -60,13 +60,13 @@ TEST(PairJoint, EachActionLooksTheSameFromEitherSide) {
         EXPECT_EQ(from.pet().poseName, k.pose);
         EXPECT_EQ(from.pet().faceDir, k.fromA ? 1 : -1);  // a stands left of b
         EXPECT_EQ(from.takeSounds(), std::vector<std::string>{k.cue});
-        EXPECT_EQ(from.app->pairBusyUntil, now + 5);
+        EXPECT_EQ(from.app->partner()->busyUntil(), now + 5);
         EXPECT_EQ(f.commands(), std::vector<std::string>{from.app->c.id + ":" + k.command});
         EXPECT_EQ(to.pet().mode, Mode::pose);
         EXPECT_EQ(to.pet().poseName, k.answer);
         EXPECT_EQ(to.pet().faceDir, k.fromA ? -1 : 1);
         EXPECT_EQ(to.takeSounds(), std::vector<std::string>{k.answerCue});
-        EXPECT_EQ(to.app->pairBusyUntil, now + 4);
+        EXPECT_EQ(to.app->partner()->busyUntil(), now + 4);
         EXPECT_EQ(countOf(f, "evt"), 0u) << "neither pose is announced back";
     }
 }
@@ -95,7 +95,7 @@ TEST(PairJoint, TeasingIsMadeUp2Point6SecondsLater) {
     EXPECT_EQ(f.commands(), (std::vector<std::string>{"nuonuo:teased", "nuonuo:reconcile"}));
     EXPECT_EQ(f.a.pet().poseName, "love");
     EXPECT_EQ(f.a.takeSounds(), std::vector<std::string>{"nn_love"});
-    EXPECT_NEAR(f.a.app->pairBusyUntil, f.clock->now() + 4, 0.2);
+    EXPECT_NEAR(f.a.app->partner()->busyUntil(), f.clock->now() + 4, 0.2);
     EXPECT_EQ(f.b.pet().poseName, "love");
     EXPECT_EQ(f.b.takeSounds(), std::vector<std::string>{"dd_love"});
     EXPECT_EQ(countOf(f, "evt"), 0u);
@@ -142,7 +142,7 @@ TEST(PairJoint, NothingHappensWhileThePartnerIsNotAlive) {
     }
     EXPECT_EQ(f.commands(), std::vector<std::string>{});
     EXPECT_EQ(f.a.pet().mode, Mode::idle);
-    EXPECT_EQ(f.a.app->pairBusyUntil, kDistantPast);
+    EXPECT_EQ(f.a.app->partner()->busyUntil(), kDistantPast);
 }
 
 TEST(PairReact, AnsweredEventsFollowTheTableAndAreNotAnnouncedBack) {
@@ -155,7 +155,7 @@ TEST(PairReact, AnsweredEventsFollowTheTableAndAreNotAnnouncedBack) {
         ASSERT_EQ(countOf(f, "evt"), 1u) << event;
         EXPECT_EQ(f.b.pet().poseName, answer);
         EXPECT_EQ(f.b.pet().faceDir, -1);
-        EXPECT_EQ(f.b.app->lastReact, f.clock->now());
+        EXPECT_EQ(f.b.app->partner()->lastReaction(), f.clock->now());
         EXPECT_EQ(f.b.takeSounds().size(), 1u);
         f.frames(1);
         EXPECT_EQ(countOf(f, "evt"), 1u) << "the answer is silent on the bus";
@@ -173,7 +173,7 @@ TEST(PairReact, EventsOutsideTheTableAreNeitherAnnouncedNorAnswered) {
     f.bus.inject(toB("evt"));
     f.settle();
     EXPECT_EQ(f.b.pet().mode, Mode::idle);
-    EXPECT_EQ(f.b.app->lastReact, kDistantPast);
+    EXPECT_EQ(f.b.app->partner()->lastReaction(), kDistantPast);
 }
 
 TEST(PairReact, OneAnswerPer8SecondsAndOnlyFromAnIdlePet) {
@@ -183,7 +183,7 @@ TEST(PairReact, OneAnswerPer8SecondsAndOnlyFromAnIdlePet) {
         f.settle();
     };
     announce("sing");
-    const double answered = f.b.app->lastReact;
+    const double answered = f.b.app->partner()->lastReaction();
     EXPECT_EQ(f.b.pet().poseName, "nod");
     f.frames(5);
     f.b.pet().setIdle();
@@ -192,7 +192,7 @@ TEST(PairReact, OneAnswerPer8SecondsAndOnlyFromAnIdlePet) {
     f.frames(3.1);
     announce("hop");
     EXPECT_EQ(f.b.pet().poseName, "hop") << "more than 8 s later";
-    EXPECT_GT(f.b.app->lastReact, answered);
+    EXPECT_GT(f.b.app->partner()->lastReaction(), answered);
 
     for (const Mode mode : {Mode::walk, Mode::pose, Mode::drag, Mode::sleep}) {
         PairFixture busy;
@@ -200,7 +200,7 @@ TEST(PairReact, OneAnswerPer8SecondsAndOnlyFromAnIdlePet) {
         busy.bus.inject(toB("evt", {{"name", std::string("sing")}}));
         busy.settle();
         EXPECT_EQ(busy.b.pet().mode, mode);
-        EXPECT_EQ(busy.b.app->lastReact, kDistantPast) << "no cooldown started";
+        EXPECT_EQ(busy.b.app->partner()->lastReaction(), kDistantPast) << "no cooldown started";
     }
 }
 
@@ -240,7 +240,7 @@ TEST(PairCommand, IgnoredWhileDraggedOrBeforeThePartnerWasSeen) {
     f.bus.inject(toB("cmd", {{"cmd", std::string("greet")}}));
     f.settle();
     EXPECT_EQ(f.b.pet().mode, Mode::drag);
-    EXPECT_EQ(f.b.app->pairBusyUntil, kDistantPast) << "not even the busy window";
+    EXPECT_EQ(f.b.app->partner()->busyUntil(), kDistantPast) << "not even the busy window";
 
     testing::InMemoryBus bus;
     auto clock = std::make_shared<testing::FakeClock>();
@@ -249,7 +249,7 @@ TEST(PairCommand, IgnoredWhileDraggedOrBeforeThePartnerWasSeen) {
     bus.deliver();
     lone.scheduler->runDue();
     EXPECT_EQ(lone.pet().mode, Mode::idle);
-    EXPECT_EQ(lone.app->pairBusyUntil, kDistantPast);
+    EXPECT_EQ(lone.app->partner()->busyUntil(), kDistantPast);
 }
 
 TEST(PairCommand, UnknownOrMalformedCommands) {
@@ -257,7 +257,8 @@ TEST(PairCommand, UnknownOrMalformedCommands) {
     f.bus.inject(toB("cmd", {{"cmd", std::string("wave")}}));
     f.settle();
     EXPECT_EQ(f.b.pet().mode, Mode::idle);
-    EXPECT_EQ(f.b.app->pairBusyUntil, f.clock->now() + 4) << "an unknown command still busies";
+    EXPECT_EQ(f.b.app->partner()->busyUntil(), f.clock->now() + 4)
+        << "an unknown command still busies";
 
     PairFixture g;
     g.bus.inject(toB("cmd", {{"cmd", 1.0}}));
@@ -265,7 +266,7 @@ TEST(PairCommand, UnknownOrMalformedCommands) {
     g.bus.inject(toB("hello", {{"cmd", std::string("greet")}}));
     g.settle();
     EXPECT_EQ(g.b.pet().mode, Mode::idle);
-    EXPECT_EQ(g.b.app->pairBusyUntil, kDistantPast);
+    EXPECT_EQ(g.b.app->partner()->busyUntil(), kDistantPast);
 }
 
 TEST(PairCommand, WalkToWithoutAFiniteXLovesWhereThePetStands) {
@@ -288,10 +289,10 @@ TEST(PairCall, AnAwakePetWalksBesideTheCaller0Point2SecondsLater) {
     f.settle();
     EXPECT_EQ(f.a.pet().poseName, "hop");
     EXPECT_EQ(f.a.takeSounds(), std::vector<std::string>{"nn_call"});
-    EXPECT_EQ(f.a.app->pairBusyUntil, f.clock->now() + 5);
+    EXPECT_EQ(f.a.app->partner()->busyUntil(), f.clock->now() + 5);
     ASSERT_EQ(f.commands(), std::vector<std::string>{"nuonuo:call"});
     EXPECT_EQ(numberAt(f.bus.log().front(), "x"), 400);
-    EXPECT_EQ(f.b.app->pairBusyUntil, f.clock->now() + 8);
+    EXPECT_EQ(f.b.app->partner()->busyUntil(), f.clock->now() + 8);
 
     f.frames(0.15);
     EXPECT_EQ(f.b.pet().mode, Mode::idle);

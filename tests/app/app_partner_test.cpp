@@ -59,17 +59,18 @@ TEST(PartnerPresence, TheMenuIsRebuiltOnlyWhenLivenessOrSleepChanges) {
 
 TEST(PartnerPresence, APartnerThatStopsReportingIsGone3SecondsAfterItsLastState) {
     PairFixture f;
-    const double before = f.a.app->link->partnerPos->at;
-    while (f.a.app->link->partnerPos->at == before)
+    const double before = f.a.app->partner()->link().partnerPos->at;
+    while (f.a.app->partner()->link().partnerPos->at == before)
         f.frames(1.0 / 60);
-    const double last = f.a.app->link->partnerPos->at;  // 朵朵's last report: it hangs now
+    const double last =
+        f.a.app->partner()->link().partnerPos->at;  // 朵朵's last report: it hangs now
     const int builds = f.a.status->builds;
     f.bHangs = true;
     f.frames(2.95);
-    EXPECT_TRUE(f.a.app->link->alive());
+    EXPECT_TRUE(f.a.app->partner()->link().alive());
     EXPECT_EQ(f.a.status->builds, builds);
     f.frames(0.1);
-    EXPECT_FALSE(f.a.app->link->alive());
+    EXPECT_FALSE(f.a.app->partner()->link().alive());
     EXPECT_GE(f.clock->now() - last, 3);
     EXPECT_EQ(f.a.status->builds, builds + 1);
 }
@@ -108,13 +109,13 @@ TEST(PartnerBye, GoesOutOnceWhenTheAppEnds) {
                                           {"from", std::string("nuonuo")},
                                           {"to", std::string("duoduo")}}));
     f.bus.deliver();
-    EXPECT_FALSE(f.b.app->link->alive());
+    EXPECT_FALSE(f.b.app->partner()->link().alive());
 }
 
 TEST(PartnerWithoutBus, ThePetRunsAloneAndCanStillStartItsPartner) {
     auto clock = std::make_shared<testing::FakeClock>();
     PairSide a(nuonuoChar(), clock, nullptr);
-    EXPECT_FALSE(a.app->link);
+    EXPECT_FALSE(a.app->partner());
     for (int i = 0; i < 120; ++i) {
         clock->advance(1.0 / 60);
         a.app->tick();
@@ -149,9 +150,9 @@ struct Apart : PairFixture {
     Apart() { a.pet().x = 700; }
     Pet& pet() { return a.pet(); }
     void partnerAt(double x, double y = 80) {
-        a.app->link->partnerPos = PairLink::Position{x, y, clock->now()};
+        a.app->partner()->link().partnerPos = PairLink::Position{x, y, clock->now()};
     }
-    void keepApart() { a.app->keepApart(*a.app->link); }
+    void keepApart() { a.app->partner()->keepApart(); }
 };
 
 TEST(PartnerApart, OverlapIsUnder170PointsAcrossAndUnder140Up) {
@@ -169,7 +170,7 @@ TEST(PartnerApart, OverlapIsUnder170PointsAcrossAndUnder140Up) {
         t.partnerAt(700 + k.dx, 80 + k.dy);
         t.keepApart();
         EXPECT_EQ(t.pet().mode == Mode::walk, k.overlap) << k.dx << "," << k.dy;
-        EXPECT_FALSE(t.a.app->overlapSince);
+        EXPECT_FALSE(t.a.app->partner()->overlapSince());
     }
 }
 
@@ -193,44 +194,44 @@ TEST(PartnerApart, TheLowerIdWaitsMoreThan3Seconds) {
     Pet& b = f.b.pet();
     b.x = 700;
     auto partnerAt = [&](double x) {
-        f.b.app->link->partnerPos = PairLink::Position{x, 80, f.clock->now()};
+        f.b.app->partner()->link().partnerPos = PairLink::Position{x, 80, f.clock->now()};
     };
     partnerAt(700);
-    f.b.app->keepApart(*f.b.app->link);
+    f.b.app->partner()->keepApart();
     const double since = f.clock->now();
-    EXPECT_EQ(f.b.app->overlapSince, since);
+    EXPECT_EQ(f.b.app->partner()->overlapSince(), since);
     f.clock->advance(3);
     partnerAt(700);
-    f.b.app->keepApart(*f.b.app->link);
+    f.b.app->partner()->keepApart();
     EXPECT_EQ(b.mode, Mode::idle) << "3 s is not yet more than 3 s";
     f.clock->advance(0.01);
     partnerAt(700);
-    f.b.app->keepApart(*f.b.app->link);
+    f.b.app->partner()->keepApart();
     EXPECT_EQ(b.walkTarget, 875) << "the smaller id goes right when level";
-    EXPECT_FALSE(f.b.app->overlapSince);
+    EXPECT_FALSE(f.b.app->partner()->overlapSince());
 }
 
 TEST(PartnerApart, LeftAloneWhileBusyOrNotIdleButTheOverlapKeepsCounting) {
     Apart busy;
-    busy.a.app->pairBusyUntil = busy.clock->now() + 1;
+    busy.a.app->partner()->busyFor(1);
     busy.partnerAt(700);
     busy.keepApart();
     EXPECT_EQ(busy.pet().mode, Mode::idle);
-    EXPECT_FALSE(busy.a.app->overlapSince);
+    EXPECT_FALSE(busy.a.app->partner()->overlapSince());
 
     PairFixture f;
     Pet& b = f.b.pet();
     b.x = 700;
     b.startPose("think", false);
     auto check = [&] {
-        f.b.app->link->partnerPos = PairLink::Position{700, 80, f.clock->now()};
-        f.b.app->keepApart(*f.b.app->link);
+        f.b.app->partner()->link().partnerPos = PairLink::Position{700, 80, f.clock->now()};
+        f.b.app->partner()->keepApart();
     };
     check();
-    const double since = *f.b.app->overlapSince;
+    const double since = *f.b.app->partner()->overlapSince();
     f.clock->advance(3.5);
     check();
-    EXPECT_EQ(f.b.app->overlapSince, since);
+    EXPECT_EQ(f.b.app->partner()->overlapSince(), since);
     EXPECT_EQ(b.mode, Mode::pose);
     b.setIdle();
     check();
@@ -245,7 +246,7 @@ TEST(PartnerApart, ADistanceUnder4PointsStartsNoWalkButStartsTheWaitAgain) {
     t.partnerAt(40);  // 215 and then -135 are both outside: clamped to 90, 2 pt away
     t.keepApart();
     EXPECT_EQ(t.pet().mode, Mode::idle);
-    EXPECT_FALSE(t.a.app->overlapSince);
+    EXPECT_FALSE(t.a.app->partner()->overlapSince());
 }
 
 TEST(PartnerApart, OfTwoOverlappingIdlePetsOnlyTheGreaterIdMoves) {
@@ -336,7 +337,7 @@ TEST(PartnerCall, ACharacterWithoutPartnerCallsNobody) {
     PairSide lone(c, f.clock, f.bus.endpoint(), (f.dir / "糯糯桌宠.app").string());
     std::filesystem::create_directories(f.dir / "朵朵桌宠.app");
     lone.app->doCallPartner();
-    EXPECT_FALSE(lone.app->link);
+    EXPECT_FALSE(lone.app->partner());
     EXPECT_TRUE(lone.workspace->openedApps.empty());
     EXPECT_TRUE(lone.alerts->shown.empty());
     EXPECT_TRUE(lone.sound->played.empty());

@@ -1,0 +1,235 @@
+#include "link/partner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "link/pair.h"
+
+namespace pets {
+
+namespace {
+
+// Seconds.
+constexpr double kStateEvery = 0.8;  // between position reports
+constexpr double kLowerIdWaits = 3;  // of overlap before the lower id moves
+constexpr double kBusyAfterStart = 5;
+constexpr double kBusyAfterCommand = 4;
+constexpr double kBusyAfterCall = 8;
+constexpr double kBusyAfterCalling = 5;
+constexpr double kMakeUpDelay = 2.6;
+constexpr double kReactCooldown = 8;
+constexpr double kCallDelayAwake = 0.2;
+constexpr double kCallDelayWoken = 1.0;
+// Points.
+constexpr double kOverlapX = 170;
+constexpr double kOverlapY = 140;
+constexpr double kShortestStep = 4;
+constexpr double kWalkIfFartherThan = 30;
+
+struct JointStep {
+    std::string localPose;
+    std::string command;  // sent to the partner
+};
+
+}  // namespace
+
+Partner::Partner(Pet& pet, std::shared_ptr<BusTransport> bus, std::shared_ptr<Scheduler> scheduler,
+                 Hooks hooks)
+    : pet_(pet),
+      link_(pet.c.id, pet.c.partnerID.value_or(""), std::move(bus), hooks.now),
+      scheduler_(std::move(scheduler)),
+      hooks_(std::move(hooks)) {
+    link_.onMessage = [this](const BusMessage& msg) {
+        later(0, [msg](Partner& partner) { partner.handle(msg); });
+    };
+}
+
+void Partner::tick() {
+    const double now = hooks_.now();
+    if (now - lastStateSent_ > kStateEvery) {
+        lastStateSent_ = now;
+        link_.send("state", {{"x", pet_.x}, {"y", pet_.y}, {"sleep", pet_.mode == Mode::sleep}});
+    }
+    const bool alive = link_.alive();
+    if (alive != lastAlive_ || link_.partnerSleeping != lastSleeping_) {
+        lastAlive_ = alive;
+        lastSleeping_ = link_.partnerSleeping;
+        hooks_.menuChanged();
+    }
+    keepApart();
+}
+
+void Partner::announce(const std::string& name) {
+    if (alive() && hooks_.now() > busyUntil_ && Pair::reactable(name))
+        link_.send("evt", {{"name", name}});
+}
+
+void Partner::bye() {
+    link_.send("bye");
+}
+
+void Partner::busyFor(double seconds) {
+    busyUntil_ = hooks_.now() + seconds;
+}
+
+void Partner::keepApart() {
+    const double now = hooks_.now();
+    if (!link_.alive() || !(now > busyUntil_)) {
+        overlapSince_.reset();
+        return;
+    }
+    const double px = link_.partnerPos->x;
+    const double py = link_.partnerPos->y;
+    if (!(std::abs(pet_.x - px) < kOverlapX && std::abs(pet_.y - py) < kOverlapY)) {
+        overlapSince_.reset();
+        return;
+    }
+    if (!overlapSince_) overlapSince_ = now;
+    if (pet_.mode != Mode::idle) return;
+    const bool greater = link_.me > link_.partner;
+    if (!greater && now - *overlapSince_ <= kLowerIdWaits) return;
+    const double d = Pair::apartDir(pet_.x, px, greater);
+    const double target = Pair::apartTarget(px, d, pet_.screenMin, pet_.screenMax);
+    if (std::abs(target - pet_.x) >= kShortestStep) pet_.startWalkTo(target, {});
+    overlapSince_.reset();
+}
+
+bool Partner::call() {
+    if (!alive()) return false;
+    busyFor(kBusyAfterCalling);
+    faceTo(link_.partnerPos->x);
+    pet_.startPose("hop", false);
+    hooks_.play("call");
+    link_.send("cmd", {{"cmd", std::string("call")}, {"x", pet_.x}});
+    return true;
+}
+
+void Partner::start(const std::string& action) {
+    if (!alive()) return;
+    const double px = link_.partnerPos->x;
+    busyFor(kBusyAfterStart);
+    if (action == "hug") {
+        hug(px);
+        return;
+    }
+    const std::vector<PoseEntry>& poses = pet_.c.poses;
+    const bool naughty = std::any_of(poses.begin(), poses.end(),
+                                     [](const PoseEntry& p) { return p.key == "naughty"; });
+    const std::map<std::string, JointStep> steps = {
+        {"greet", {"hop", "greet"}},
+        {"dance", {"dance", "dance"}},
+        {"music", {"music", "music"}},
+        {"tease", {naughty ? "naughty" : "wiggle", "teased"}},
+    };
+    const auto step = steps.find(action);
+    if (step == steps.end()) return;
+    faceTo(px);
+    pet_.startPose(step->second.localPose, true);
+    link_.send("cmd", {{"cmd", step->second.command}});
+    if (action == "tease") later(kMakeUpDelay, [](Partner& partner) { partner.makeUp(); });
+}
+
+void Partner::hug(double px) {
+    const Pair::HugTargets targets = Pair::hugTargets(pet_.x, px);
+    link_.send("cmd", {{"cmd", std::string("walkTo")}, {"x", targets.partner}});
+    walkToThenLove(targets.own);
+}
+
+void Partner::makeUp() {
+    if (!alive()) return;
+    busyFor(kBusyAfterCommand);
+    link_.send("cmd", {{"cmd", std::string("reconcile")}});
+    faceTo(link_.partnerPos->x);
+    poseAndSound("love");
+}
+
+void Partner::walkToThenLove(double x) {
+    pet_.startWalkTo(x, [this] {
+        if (!link_.partnerPos) return;
+        faceTo(link_.partnerPos->x);
+        poseAndSound("love");
+    });
+}
+
+void Partner::handle(const BusMessage& msg) {
+    if (!link_.partnerPos) return;
+    const double px = link_.partnerPos->x;
+    const std::optional<std::string> type = textAt(msg, "type");
+    if (type == "evt") {
+        if (const auto name = textAt(msg, "name")) answerEvent(*name, px);
+    } else if (type == "cmd") {
+        if (const auto cmd = textAt(msg, "cmd")) obey(*cmd, msg, px);
+    }
+}
+
+void Partner::answerEvent(const std::string& name, double px) {
+    const double now = hooks_.now();
+    if (pet_.mode != Mode::idle || !(now - lastReact_ > kReactCooldown)) return;
+    const std::optional<std::string> answer = Pair::reaction(name, link_.me);
+    if (!answer) return;
+    lastReact_ = now;
+    faceTo(px);
+    poseAndSound(*answer);
+}
+
+void Partner::obey(const std::string& cmd, const BusMessage& msg, double px) {
+    if (pet_.mode == Mode::drag) return;
+    busyFor(kBusyAfterCommand);
+    static const std::map<std::string, std::string> kAnswers = {
+        {"greet", "happy"},    {"dance", "dance"},    {"music", "music"},
+        {"teased", "annoyed"}, {"reconcile", "love"},
+    };
+    if (const auto answer = kAnswers.find(cmd); answer != kAnswers.end()) {
+        faceTo(px);
+        poseAndSound(answer->second);
+    } else if (cmd == "call") {
+        answerCall(msg, px);
+    } else if (cmd == "walkTo") {
+        walkToThenLove(numberAt(msg, "x").value_or(pet_.x));
+    }
+}
+
+void Partner::answerCall(const BusMessage& msg, double px) {
+    const bool wasAsleep = pet_.mode == Mode::sleep;
+    if (wasAsleep) {
+        pet_.setIdle();
+        hooks_.play("wake");
+    }
+    const double cx = numberAt(msg, "x").value_or(px);
+    const double target = Pair::callTarget(pet_.x, cx, pet_.screenMin, pet_.screenMax);
+    busyFor(kBusyAfterCall);
+    later(wasAsleep ? kCallDelayWoken : kCallDelayAwake,
+          [target, cx](Partner& partner) { partner.greetingWalk(target, cx); });
+}
+
+void Partner::greetingWalk(double target, double cx) {
+    auto greet = [this, cx] {
+        faceTo(cx);
+        poseAndSound("happy");
+    };
+    if (std::abs(pet_.x - target) > kWalkIfFartherThan) {
+        pet_.startWalkTo(target, greet);
+    } else {
+        greet();
+    }
+}
+
+void Partner::faceTo(double x) {
+    pet_.faceDir = x >= pet_.x ? 1 : -1;
+    pet_.turnTarget = pet_.faceDir;
+}
+
+void Partner::poseAndSound(const std::string& pose) {
+    pet_.startPose(pose, false);
+    hooks_.play(pose);
+}
+
+void Partner::later(double seconds, std::function<void(Partner&)> step) {
+    scheduler_->after(seconds, [self = std::weak_ptr<Partner*>(self_), step] {
+        if (const auto partner = self.lock()) step(**partner);
+    });
+}
+
+}  // namespace pets
