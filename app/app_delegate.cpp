@@ -9,9 +9,9 @@ namespace pets {
 
 AppDelegate::AppDelegate(Char character, AppPlatform platform)
     : c(std::move(character)),
-      pet(c, platform.random),
-      view(pet),
-      last(platform.clock->now()),
+      pet_(c, platform.random),
+      view_(pet_),
+      last_(platform.clock->now()),
       p_(std::move(platform)),
       voice_(
           p_.sound, p_.random, [clock = p_.clock] { return clock->now(); },
@@ -21,10 +21,10 @@ AppDelegate::AppDelegate(Char character, AppPlatform platform)
 void AppDelegate::applicationDidFinishLaunching() {
     homeCorner();
     connectPartner();
-    pet.onEvent = [this](const std::string& name) { onPetEvent(name); };
-    view.onMenu = [this] { p_.popUpMenu(buildMenu(), command()); };
-    view.onClick = [this] { onClick(); };
-    view.onDouble = [this] { onDouble(); };
+    pet_.onEvent = [this](const std::string& name) { onPetEvent(name); };
+    view_.onMenu = [this] { p_.popUpMenu(buildMenu(), command()); };
+    view_.onClick = [this] { onClick(); };
+    view_.onDouble = [this] { onDouble(); };
     p_.window->setInputBox(inputBox());
     placeWindow();
     p_.window->show();
@@ -50,11 +50,11 @@ void AppDelegate::homeCorner() {
     if (!screens.empty()) {
         const ScreenRect& v = screens.front().visibleFrame;
         const double h = c.homeFromRight;
-        pet.x = h >= 0 ? v.maxX() - h : v.minX() - h;
-        pet.y = v.minY();
+        pet_.x = h >= 0 ? v.maxX() - h : v.minX() - h;
+        pet_.y = v.minY();
     }
-    pet.turn = 0;
-    pet.turnTarget = 0;
+    pet_.turn = 0;
+    pet_.turnTarget = 0;
 }
 
 void AppDelegate::showWelcomeOnce() {
@@ -65,7 +65,7 @@ void AppDelegate::showWelcomeOnce() {
 
 ScreenRect AppDelegate::petBox() const {
     const double H = c.heightPt;
-    return ScreenRect::of(pet.x - 0.5 * H, pet.y, H, H + c.hover);
+    return ScreenRect::of(pet_.x - 0.5 * H, pet_.y, H, H + c.hover);
 }
 
 int AppDelegate::ask(Alert alert) {
@@ -74,43 +74,43 @@ int AppDelegate::ask(Alert alert) {
 }
 
 void AppDelegate::placeWindow() {
-    p_.window->moveTo(pet.x - kPetCx, pet.y - kGroundY);
+    p_.window->moveTo(pet_.x - kPetCx, pet_.y - kGroundY);
     p_.window->requestRedraw();
 }
 
 void AppDelegate::tick() {
     const double now = p_.clock->now();
     // A clock set back must not run the pet backwards.
-    const double dt = std::clamp(now - last, 0.0, 0.05);
-    last = now;
+    const double dt = std::clamp(now - last_, 0.0, 0.05);
+    last_ = now;
     followWindow(now);
 
     const ScreenRect frame = allFrame();
-    pet.screenMin = frame.minX();
-    pet.screenMax = frame.maxX();
+    pet_.screenMin = frame.minX();
+    pet_.screenMax = frame.maxX();
 
     const double H = c.heightPt;
     const Vec2 m = p_.desktop->pointer();
-    const double dx = m.x - pet.x;
-    const double dy = m.y - (pet.y + 0.62 * H);
-    pet.lookTowards(Pet::gazeTowards(dx, dy), dt);
-    if (pet.mode == Mode::idle) pet.updateTurn(dx, dy, dt);
+    const double dx = m.x - pet_.x;
+    const double dy = m.y - (pet_.y + 0.62 * H);
+    pet_.lookTowards(Pet::gazeTowards(dx, dy), dt);
+    if (pet_.mode == Mode::idle) pet_.updateTurn(dx, dy, dt);
 
-    pet.step(dt);
+    pet_.step(dt);
 
     if (!frame.null) {
-        pet.x = std::min(std::max(pet.x, frame.minX() + 40), frame.maxX() - 40);
-        pet.y = std::min(std::max(pet.y, frame.minY()), frame.maxY() - 0.5 * H);
+        pet_.x = std::min(std::max(pet_.x, frame.minX() + 40), frame.maxX() - 40);
+        pet_.y = std::min(std::max(pet_.y, frame.minY()), frame.maxY() - 0.5 * H);
     }
     placeWindow(now);
 
     petting(m, dt);
     typingAndSleep();
 
-    secAcc += dt;
-    if (secAcc >= 1) {
-        const double a = secAcc;
-        secAcc = 0;
+    secAcc_ += dt;
+    if (secAcc_ >= 1) {
+        const double a = secAcc_;
+        secAcc_ = 0;
         oncePerSecond(a, idle_);
     }
     if (partner_) partner_->tick();
@@ -120,26 +120,26 @@ void AppDelegate::tick() {
 
 void AppDelegate::petting(Vec2 m, double dt) {
     const double H = c.heightPt;
-    const bool inside = std::abs(m.x - pet.x) < 0.38 * H && m.y > pet.y + 0.08 * H &&
-                        m.y < pet.y + 0.9 * H + c.hover;
-    petCool = std::max(petCool - dt, 0.0);
+    const bool inside = std::abs(m.x - pet_.x) < 0.38 * H && m.y > pet_.y + 0.08 * H &&
+                        m.y < pet_.y + 0.9 * H + c.hover;
+    petCool_ = std::max(petCool_ - dt, 0.0);
     if (inside) {
-        petT += dt;
-        outT = 0;
+        petT_ += dt;
+        outT_ = 0;
     } else {
-        petT = std::max(petT - 2 * dt, 0.0);
-        outT += dt;
+        petT_ = std::max(petT_ - 2 * dt, 0.0);
+        outT_ += dt;
     }
-    if (inside && pet.mode == Mode::idle && petT > 1.3 && petCool <= 0) {
-        pet.startPose("petted", true);
-        petT = 0;
+    if (inside && pet_.mode == Mode::idle && petT_ > 1.3 && petCool_ <= 0) {
+        pet_.startPose("petted", true);
+        petT_ = 0;
     }
-    if (pet.mode == Mode::pose && pet.poseName == "petted") {
+    if (pet_.mode == Mode::pose && pet_.poseName == "petted") {
         if (inside) {
-            pet.poseT = std::min(pet.poseT, 20.0);
-        } else if (outT > 0.5) {
-            pet.poseT = pet.poseDur;
-            petCool = 6;
+            pet_.poseT = std::min(pet_.poseT, 20.0);
+        } else if (outT_ > 0.5) {
+            pet_.poseT = pet_.poseDur;
+            petCool_ = 6;
         }
     }
 }
@@ -147,35 +147,35 @@ void AppDelegate::petting(Vec2 m, double dt) {
 void AppDelegate::typingAndSleep() {
     idle_ = p_.desktop->secondsSinceInput();
     const double kd = p_.desktop->secondsSinceKeyDown();
-    if (kd < 0.5 && kd < lastKd - 0.0005) pet.keystroke();
-    lastKd = kd;
+    if (kd < 0.5 && kd < lastKd_ - 0.0005) pet_.keystroke();
+    lastKd_ = kd;
 
-    if (!setting(Settings::kAutoSleepOff) && pet.mode == Mode::idle &&
+    if (!setting(Settings::kAutoSleepOff) && pet_.mode == Mode::idle &&
         idle_ > p_.awaySeconds) {
-        pet.autoSleep();
+        pet_.autoSleep();
     }
-    if (pet.mode == Mode::sleep && pet.autoSlept && idle_ < 1.5) {
-        pet.setIdle();
+    if (pet_.mode == Mode::sleep && pet_.autoSlept && idle_ < 1.5) {
+        pet_.setIdle();
         voice_.play("wake", c);
     }
 }
 
 void AppDelegate::oncePerSecond(double a, double idle) {
-    activeSec = idle < 90 ? activeSec + a : 0;
-    if (setting(Settings::kRemindOff) || pet.mode != Mode::idle) return;
+    activeSec_ = idle < 90 ? activeSec_ + a : 0;
+    if (setting(Settings::kRemindOff) || pet_.mode != Mode::idle) return;
     const std::optional<HourMinute> hm = p_.clock->hourMinute();
-    if (hm && hm->minute == 0 && hm->hour != lastRemindHour && idle < 300) {
-        lastRemindHour = hm->hour;
-        pet.startPose("remindHour", true);
-    } else if (activeSec >= 3000) {
-        activeSec = 0;
-        pet.startPose("remindRest", true);
+    if (hm && hm->minute == 0 && hm->hour != lastRemindHour_ && idle < 300) {
+        lastRemindHour_ = hm->hour;
+        pet_.startPose("remindHour", true);
+    } else if (activeSec_ >= 3000) {
+        activeSec_ = 0;
+        pet_.startPose("remindRest", true);
     }
 }
 
-// Asks for the window at the pet, remembering since when it has been asked for that place.
+// Asks for the window at the pet_, remembering since when it has been asked for that place.
 void AppDelegate::placeWindow(double now) {
-    const Vec2 origin{pet.x - kPetCx, pet.y - kGroundY};
+    const Vec2 origin{pet_.x - kPetCx, pet_.y - kGroundY};
     if (origin.x != askedOrigin_.x || origin.y != askedOrigin_.y) {
         askedOrigin_ = origin;
         askedSince_ = now;
@@ -189,12 +189,12 @@ void AppDelegate::placeWindow(double now) {
 // keeping apart all go by what the user sees. Never during a drag, nor when the pet was
 // moved since (it is asked for a new place this frame).
 void AppDelegate::followWindow(double now) {
-    if (pet.mode == Mode::drag || now - askedSince_ < 0.5) return;
-    if (pet.x - kPetCx != askedOrigin_.x || pet.y - kGroundY != askedOrigin_.y) return;  // moved
+    if (pet_.mode == Mode::drag || now - askedSince_ < 0.5) return;
+    if (pet_.x - kPetCx != askedOrigin_.x || pet_.y - kGroundY != askedOrigin_.y) return;  // moved
     const Vec2 real = p_.window->origin();
     if (std::abs(real.x - askedOrigin_.x) < 1 && std::abs(real.y - askedOrigin_.y) < 1) return;
-    pet.x = real.x + kPetCx;
-    pet.y = real.y + kGroundY;
+    pet_.x = real.x + kPetCx;
+    pet_.y = real.y + kGroundY;
 }
 
 // The box around the pet's body that takes clicks, in window points: a character height
@@ -207,22 +207,22 @@ ScreenRect AppDelegate::inputBox() const {
 }
 
 void AppDelegate::onClick() {
-    if (pet.mode == Mode::sleep) {
-        pet.setIdle();
+    if (pet_.mode == Mode::sleep) {
+        pet_.setIdle();
         voice_.play("wake", c);
         return;
     }
     const double now = p_.clock->now();
-    std::erase_if(clickTimes, [now](double t) { return !(now - t < 1.6); });
-    clickTimes.push_back(now);
-    if (clickTimes.size() >= 4) {
-        clickTimes.clear();
-        pet.startPose("annoyed", true);
+    std::erase_if(clickTimes_, [now](double t) { return !(now - t < 1.6); });
+    clickTimes_.push_back(now);
+    if (clickTimes_.size() >= 4) {
+        clickTimes_.clear();
+        pet_.startPose("annoyed", true);
         return;
     }
     voice_.play("click", c);
     static const char* const kReactions[] = {"hop", "wiggle", "happy"};
-    pet.startPose(kReactions[p_.random->index(3)], false);
+    pet_.startPose(kReactions[p_.random->index(3)], false);
 }
 
 void AppDelegate::onDouble() {
@@ -299,12 +299,12 @@ void AppDelegate::openAccount(const std::string& url) {
 }
 
 void AppDelegate::doPose(const std::string& key) {
-    if (!key.empty()) pet.startPose(key, true);
+    if (!key.empty()) pet_.startPose(key, true);
 }
 
 void AppDelegate::doWalk() {
     const double mid = allFrame().midX();
-    pet.startWalk(pet.x > mid ? -1 : 1, 3.5);
+    pet_.startWalk(pet_.x > mid ? -1 : 1, 3.5);
 }
 
 void AppDelegate::doVoice() {
@@ -331,13 +331,13 @@ void AppDelegate::doRemind() {
 }
 
 void AppDelegate::doSleep() {
-    pet.toggleSleep();
+    pet_.toggleSleep();
     rebuildStatusMenu();
 }
 
 void AppDelegate::doHome() {
     homeCorner();
-    pet.setIdle();
+    pet_.setIdle();
 }
 
 void AppDelegate::quit() {

@@ -101,17 +101,18 @@ class AppDelegate {
     ScreenRect allFrame() const;
 
     const Char c;
-    Pet pet;
-    PointerInput view;
-    double last;
-    std::vector<double> clickTimes;
-    double lastKd = 99;
-    double petT = 0;
-    double petCool = 0;
-    double outT = 0;
-    int lastRemindHour = -1;
-    double activeSec = 0;
-    double secAcc = 0;
+    Pet& pet() { return pet_; }
+    const Pet& pet() const { return pet_; }
+    // Where the window's pointer gestures go.
+    PointerInput& pointer() { return view_; }
+    // Clicks counted towards an annoyed pet (four within 1.6 s).
+    std::size_t recentClicks() const { return clickTimes_.size(); }
+    // Seconds until stroking may start the "petted" pose again.
+    double pettingCooldown() const { return petCool_; }
+    // The hour of the last hourly reminder; -1 before the first.
+    int lastReminderHour() const { return lastRemindHour_; }
+    // Seconds of activity counted towards the rest reminder.
+    double activeSeconds() const { return activeSec_; }
 
   private:
     void onPetEvent(const std::string& name);
@@ -138,6 +139,17 @@ class AppDelegate {
     bool setting(const char* key) const { return p_.settings->boolFor(key); }
     void toggle(const char* key) { p_.settings->setBool(key, !setting(key)); }
 
+    Pet pet_;
+    PointerInput view_;
+    double last_;  // the clock at the last tick
+    std::vector<double> clickTimes_;
+    double lastKd_ = 99;
+    double petT_ = 0;
+    double petCool_ = 0;
+    double outT_ = 0;
+    int lastRemindHour_ = -1;
+    double activeSec_ = 0;
+    double secAcc_ = 0;
     AppPlatform p_;
     Voice voice_;
     double idle_ = 0;         // seconds since any input, read once per tick

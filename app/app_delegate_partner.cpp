@@ -11,7 +11,7 @@ namespace pets {
 void AppDelegate::connectPartner() {
     if (!c.partnerID || !p_.bus) return;
     partner_ = std::make_unique<Partner>(
-        pet, p_.bus, p_.scheduler,
+        pet_, p_.bus, p_.scheduler,
         Partner::Hooks{.now = [clock = p_.clock] { return clock->now(); },
                        .play = [this](const std::string& name) { voice_.play(name, c); },
                        .menuChanged = [this] { rebuildStatusMenu(); }});
@@ -33,7 +33,7 @@ void AppDelegate::doCallPartner() {
     if (!c.partnerID) return;
     if (partner_ && partner_->call()) return;
     if (const std::optional<std::string> app = findPartnerApp()) {
-        pet.startPose("hop", false);
+        pet_.startPose("hop", false);
         voice_.play("call", c);
         p_.workspace->openApp(*app);
         return;

@@ -45,7 +45,7 @@ Menu AppDelegate::buildMenu() const {
     menu.push_back({.title = "动作", .submenu = poseItems(c)});
     menu.push_back(MenuItem::sep());
     menu.push_back(item(c.hover > 0 ? "飞一飞" : "走一走", MenuAction::doWalk));
-    menu.push_back(item(pet.mode == Mode::sleep ? "醒醒" : "睡觉", MenuAction::doSleep));
+    menu.push_back(item(pet_.mode == Mode::sleep ? "醒醒" : "睡觉", MenuAction::doSleep));
     if (c.partnerID) {
         const std::string& n = c.partnerName;
         const bool alive = partnerAlive();

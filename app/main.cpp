@@ -141,13 +141,13 @@ int main(int argc, char** argv) {
                                QCoreApplication::applicationFilePath().toStdString()}),
             .awaySeconds = awaySeconds(),
         });
-    attachArtwork(app.pet, store);
+    attachArtwork(app.pet(), store);
     window->attach(
-        app.view,
+        app.pointer(),
         [&app, &store](QImage& target) {
-            renderFrame(target, app.pet, store, target.devicePixelRatio());
+            renderFrame(target, app.pet(), store, target.devicePixelRatio());
         },
-        [&app, &gate](double ratio) { return gate.admit(app.pet, ratio); });
+        [&app, &gate](double ratio) { return gate.admit(app.pet(), ratio); });
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
             std::printf("ready\n");

@@ -82,19 +82,19 @@ class SimulatedUser {
         input();
     }
     void click() {
-        const Vec2 at{app_.pet.x, app_.pet.y + 80};
-        app_.view.mouseDown(at);
-        app_.view.mouseUp(chance(0.2) ? 2 : 1);
+        const Vec2 at{app_.pet().x, app_.pet().y + 80};
+        app_.pointer().mouseDown(at);
+        app_.pointer().mouseUp(chance(0.2) ? 2 : 1);
         input();
     }
     void drag() {
-        Vec2 at{app_.pet.x, app_.pet.y + 80};
-        app_.view.mouseDown(at);
+        Vec2 at{app_.pet().x, app_.pet().y + 80};
+        app_.pointer().mouseDown(at);
         for (int i = 0; i < 20; ++i) {
             at = {at.x + uniform(-40, 40), at.y + uniform(-20, 20)};
-            app_.view.mouseDragged(at, {5, 2});
+            app_.pointer().mouseDragged(at, {5, 2});
         }
-        app_.view.mouseUp(1);
+        app_.pointer().mouseUp(1);
         input();
     }
     void menuCommand() {
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     fakes.settings->values[Settings::kWelcomeShown] = true;
     AppDelegate app(theChar(), fakes.wire(std::make_shared<StdRandom>(20261218), bus.endpoint()));
     ArtStore store(std::string(PETS_SOAK_RESOURCES));
-    attachArtwork(app.pet, store);
+    attachArtwork(app.pet(), store);
     app.applicationDidFinishLaunching();
     SimulatedUser user(app, *fakes.desktop, 7);
     SimulatedPartner partner(bus, app.c, 11);
@@ -233,8 +233,8 @@ int main(int argc, char** argv) {
         bus.clearLog();  // the fake keeps every message for tests; a day of them is not ours
         fakes.sound->forget();  // the fakes keep what played for tests; a day of it is not ours
         fakes.scheduler->runDue();
-        testing::checkPet(app.pet);
-        if (f % kRenderEvery == 0) renderFrame(frame, app.pet, store, 1);
+        testing::checkPet(app.pet());
+        if (f % kRenderEvery == 0) renderFrame(frame, app.pet(), store, 1);
         if (f == kFramesPerHour) {
             firstHour = checkpoint();
             print("1 h", f, firstHour);

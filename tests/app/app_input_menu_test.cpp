@@ -16,13 +16,13 @@ struct Launched : AppFixture {
     explicit Launched(Char c = nuonuoChar()) : AppFixture(std::move(c)) {
         settings->values["welcomeShown.v1"] = true;
         app->applicationDidFinishLaunching();
-        app->pet.x = 700;
-        app->pet.y = 100;
+        app->pet().x = 700;
+        app->pet().y = 100;
         clock->advance(10);
     }
     void click(int count = 1) {
-        app->view.mouseDown({700, 150});
-        app->view.mouseUp(count);
+        app->pointer().mouseDown({700, 150});
+        app->pointer().mouseUp(count);
     }
 };
 
@@ -48,8 +48,8 @@ TEST(AppPointer, AClickPlaysTheClickCueAndASilentReaction) {
     f.click();
     EXPECT_EQ(f.sound->played.size(), 1u);
     EXPECT_EQ(f.sound->played[0].file.rfind("nn_click_", 0), 0u);
-    EXPECT_EQ(f.app->pet.mode, Mode::pose);
-    const std::string pose = f.app->pet.poseName;
+    EXPECT_EQ(f.app->pet().mode, Mode::pose);
+    const std::string pose = f.app->pet().poseName;
     EXPECT_TRUE(pose == "hop" || pose == "wiggle" || pose == "happy") << pose;
 }
 
@@ -61,31 +61,31 @@ TEST(AppPointer, TheFourthQuickClickAnnoysAndTheFifthStartsANewCount) {
     }
     const std::size_t soundsBefore = f.sound->played.size();
     f.click();
-    EXPECT_EQ(f.app->pet.poseName, "annoyed");
+    EXPECT_EQ(f.app->pet().poseName, "annoyed");
     ASSERT_EQ(f.sound->played.size(), soundsBefore + 1);
     EXPECT_EQ(f.sound->played.back().file, "nn_annoyed");  // the pose's own cue, no click cue
-    EXPECT_TRUE(f.app->clickTimes.empty());
+    EXPECT_TRUE(f.app->recentClicks() == 0);
     f.clock->advance(0.5);
     f.click();
-    EXPECT_EQ(f.app->clickTimes.size(), 1u);
+    EXPECT_EQ(f.app->recentClicks(), 1u);
 
     Launched slow;
     for (int i = 0; i < 4; ++i) {
         slow.click();
         slow.clock->advance(0.6);  // the first falls out of the 1.6 s window
     }
-    EXPECT_NE(slow.app->pet.poseName, "annoyed");
+    EXPECT_NE(slow.app->pet().poseName, "annoyed");
 }
 
 TEST(AppPointer, ClickingASleepingPetWakesIt) {
     Launched f;
-    f.app->pet.toggleSleep();
+    f.app->pet().toggleSleep();
     f.clock->advance(1);
     f.sound->played.clear();
     f.click();
-    EXPECT_EQ(f.app->pet.mode, Mode::idle);
+    EXPECT_EQ(f.app->pet().mode, Mode::idle);
     EXPECT_EQ(f.sound->files(), std::vector<std::string>{"nn_wake"});
-    EXPECT_TRUE(f.app->clickTimes.empty());
+    EXPECT_TRUE(f.app->recentClicks() == 0);
 }
 
 TEST(AppPointer, ADoubleClickStrollsTowardsTheMiddle) {
@@ -93,38 +93,38 @@ TEST(AppPointer, ADoubleClickStrollsTowardsTheMiddle) {
     f.click(1);
     f.clock->advance(1);
     f.click(2);
-    EXPECT_EQ(f.app->pet.mode, Mode::walk);
-    EXPECT_EQ(f.app->pet.walkDir, 1);  // 700 is left of the desktop's middle, 720
+    EXPECT_EQ(f.app->pet().mode, Mode::walk);
+    EXPECT_EQ(f.app->pet().walkDir, 1);  // 700 is left of the desktop's middle, 720
 }
 
 TEST(AppPointer, DragCarriesThePetAtItsOffsetAndDropsItOnce) {
     Launched f;
     auto sounds = [&] { return f.sound->files(); };
-    f.app->view.mouseDown({690, 160});               // grab: (+10, −60)
-    f.app->view.mouseDragged({691, 160}, {0.6, 0});  // too small to start a drag
-    EXPECT_EQ(f.app->pet.mode, Mode::idle);
-    f.app->view.mouseDragged({800, 300}, {5, 3});
-    f.app->view.mouseDragged({820, 310}, {20, 10});
-    EXPECT_EQ(f.app->pet.mode, Mode::drag);
-    EXPECT_EQ(f.app->pet.x, 830);
-    EXPECT_EQ(f.app->pet.y, 250);
-    EXPECT_EQ(f.app->pet.vx, 1200);
+    f.app->pointer().mouseDown({690, 160});               // grab: (+10, −60)
+    f.app->pointer().mouseDragged({691, 160}, {0.6, 0});  // too small to start a drag
+    EXPECT_EQ(f.app->pet().mode, Mode::idle);
+    f.app->pointer().mouseDragged({800, 300}, {5, 3});
+    f.app->pointer().mouseDragged({820, 310}, {20, 10});
+    EXPECT_EQ(f.app->pet().mode, Mode::drag);
+    EXPECT_EQ(f.app->pet().x, 830);
+    EXPECT_EQ(f.app->pet().y, 250);
+    EXPECT_EQ(f.app->pet().vx, 1200);
     f.clock->advance(1);
-    f.app->view.mouseUp(1);
-    EXPECT_EQ(f.app->pet.mode, Mode::idle);
+    f.app->pointer().mouseUp(1);
+    EXPECT_EQ(f.app->pet().mode, Mode::idle);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"nn_pickup", "nn_drop"}));
 
     Launched g;
-    g.app->view.mouseDown({700, 150});
-    g.app->view.mouseDragged({700.6, 150}, {0.6, 0});
-    g.app->view.mouseUp(1);
-    EXPECT_EQ(g.app->pet.mode, Mode::pose);  // a click
+    g.app->pointer().mouseDown({700, 150});
+    g.app->pointer().mouseDragged({700.6, 150}, {0.6, 0});
+    g.app->pointer().mouseUp(1);
+    EXPECT_EQ(g.app->pet().mode, Mode::pose);  // a click
 }
 
 TEST(AppPointer, ASecondaryClickPopsUpAFreshMenu) {
     Launched f;
-    f.app->pet.toggleSleep();
-    f.app->view.rightMouseDown();
+    f.app->pet().toggleSleep();
+    f.app->pointer().rightMouseDown();
     ASSERT_EQ(f.poppedUp.size(), 1u);
     EXPECT_EQ(f.poppedUp[0][3].title, "醒醒");
     EXPECT_EQ(f.status->menu[3].title, "睡觉");  // the status menu is stale until rebuilt
@@ -226,22 +226,22 @@ TEST(AppMenu, OnlyTurningSoundOnPlaysTheClickCue) {
 TEST(AppMenu, CommandsActOnThePet) {
     Launched f;
     f.app->perform(MenuAction::doPose, "dance");
-    EXPECT_EQ(f.app->pet.poseName, "dance");
+    EXPECT_EQ(f.app->pet().poseName, "dance");
     EXPECT_EQ(f.sound->files().back(), "nn_dance");
     f.app->perform(MenuAction::doPose, "");
-    EXPECT_EQ(f.app->pet.poseT, 0);
+    EXPECT_EQ(f.app->pet().poseT, 0);
 
     f.app->perform(MenuAction::doSleep, "");
-    EXPECT_EQ(f.app->pet.mode, Mode::sleep);
+    EXPECT_EQ(f.app->pet().mode, Mode::sleep);
     EXPECT_EQ(f.status->menu[3].title, "醒醒");
 
     f.app->perform(MenuAction::doHome, "");
-    EXPECT_EQ(f.app->pet.mode, Mode::idle);
-    EXPECT_EQ(f.app->pet.x, 1440 - 310);
-    EXPECT_EQ(f.app->pet.y, 80);
+    EXPECT_EQ(f.app->pet().mode, Mode::idle);
+    EXPECT_EQ(f.app->pet().x, 1440 - 310);
+    EXPECT_EQ(f.app->pet().y, 80);
 
     f.app->perform(MenuAction::doWalk, "");
-    EXPECT_EQ(f.app->pet.walkDir, -1);
+    EXPECT_EQ(f.app->pet().walkDir, -1);
 
     f.app->perform(MenuAction::openAccount, "https://example.invalid/profile");
     EXPECT_EQ(f.workspace->opened, std::vector<std::string>{"https://example.invalid/profile"});

@@ -46,8 +46,8 @@ TEST(AppLaunch, FirstRunShowsThePetAtHomeThenItsWelcomeBesideIt) {
     EXPECT_EQ(f.settings->writes, std::vector<std::string>{"welcomeShown.v1"});
     EXPECT_EQ(f.window->shows, 1);
     EXPECT_EQ(f.status->builds, 1);
-    EXPECT_EQ(f.app->pet.x, 1290);
-    EXPECT_EQ(f.app->pet.y, 80);
+    EXPECT_EQ(f.app->pet().x, 1290);
+    EXPECT_EQ(f.app->pet().y, 80);
     f.run(1.0 / 60);
     EXPECT_EQ(f.window->asked.x, 1120);
     EXPECT_EQ(f.window->asked.y, 58);
@@ -61,7 +61,7 @@ TEST(AppLaunch, FirstRunShowsThePetAtHomeThenItsWelcomeBesideIt) {
 TEST(AppLaunch, NegativeHomeIsMeasuredFromTheLeftEdge) {
     AppFixture f(homeAt(-150));
     f.app->homeCorner();
-    EXPECT_EQ(f.app->pet.x, 150);
+    EXPECT_EQ(f.app->pet().x, 150);
 }
 
 TEST(AppLaunch, AllFrameIsTheUnionOfEveryScreen) {
@@ -76,26 +76,26 @@ TEST(AppLaunch, AllFrameIsTheUnionOfEveryScreen) {
     f.desktop->screenList.clear();
     EXPECT_TRUE(f.app->allFrame().null);
     f.run(0.1);  // no screens: the pet keeps its place, nothing breaks
-    EXPECT_TRUE(std::isfinite(f.app->pet.x));
+    EXPECT_TRUE(std::isfinite(f.app->pet().x));
 }
 
 TEST(AppTick, ThePetStaysOnAScreenWhenScreensComeAndGo) {
     AppFixture f(nuonuoChar());
-    f.app->pet.x = 1300;
-    f.app->pet.y = 400;
+    f.app->pet().x = 1300;
+    f.app->pet().y = 400;
     f.desktop->screenList.clear();  // the only screen was unplugged
     f.run(0.5);
-    EXPECT_EQ(f.app->pet.x, 1300);
-    EXPECT_EQ(f.app->pet.y, 400);
+    EXPECT_EQ(f.app->pet().x, 1300);
+    EXPECT_EQ(f.app->pet().y, 400);
     const ScreenRect laptop = ScreenRect::of(0, 0, 1280, 800);
     f.desktop->screenList = {{laptop, laptop}};  // a smaller one came back
     f.run(1.0 / 60);
-    EXPECT_EQ(f.app->pet.x, 1280 - 40);
-    EXPECT_EQ(f.app->pet.y, 400);
+    EXPECT_EQ(f.app->pet().x, 1280 - 40);
+    EXPECT_EQ(f.app->pet().y, 400);
     const ScreenRect right = ScreenRect::of(1280, 0, 1920, 1080);
     f.desktop->screenList = {{right, right}};  // and was swapped for one to its right
     f.run(1.0 / 60);
-    EXPECT_EQ(f.app->pet.x, 1280 + 40);
+    EXPECT_EQ(f.app->pet().x, 1280 + 40);
     EXPECT_GE(f.window->asked.x, 1280 + 40 - 170);
 }
 
@@ -103,18 +103,18 @@ TEST(AppTick, FrameTimeIsCappedAndNeverNegative) {
     AppFixture f(nuonuoChar());
     f.clock->advance(2);
     f.app->tick();
-    EXPECT_DOUBLE_EQ(f.app->pet.t, 0.05);
+    EXPECT_DOUBLE_EQ(f.app->pet().t, 0.05);
     f.clock->advance(-3600);  // the system clock was set back an hour
     f.app->tick();
-    EXPECT_DOUBLE_EQ(f.app->pet.t, 0.05);
+    EXPECT_DOUBLE_EQ(f.app->pet().t, 0.05);
     f.clock->advance(0.01);
     f.app->tick();
-    EXPECT_NEAR(f.app->pet.t, 0.06, 1e-9);
+    EXPECT_NEAR(f.app->pet().t, 0.06, 1e-9);
 }
 
 TEST(AppTick, GazeEasesTowardsThePointer) {
     AppFixture f(nuonuoChar());
-    Pet& pet = f.app->pet;
+    Pet& pet = f.app->pet();
     pet.x = 700;
     pet.y = 100;
     f.desktop->pointerAt = {700 + 170, 100 + 0.62 * 170};
@@ -134,14 +134,14 @@ TEST(AppTick, GazeEasesTowardsThePointer) {
 
 TEST(AppTick, KeepsThePetOnTheDesktop) {
     AppFixture f(nuonuoChar());
-    f.app->pet.x = 10;
-    f.app->pet.y = -50;
+    f.app->pet().x = 10;
+    f.app->pet().y = -50;
     f.run(1.0 / 60);
-    EXPECT_EQ(f.app->pet.x, 40);
-    EXPECT_EQ(f.app->pet.y, 0);
-    f.app->pet.y = 2000;
+    EXPECT_EQ(f.app->pet().x, 40);
+    EXPECT_EQ(f.app->pet().y, 0);
+    f.app->pet().y = 2000;
     f.run(1.0 / 60);
-    EXPECT_EQ(f.app->pet.y, 900 - 0.5 * 170);
+    EXPECT_EQ(f.app->pet().y, 900 - 0.5 * 170);
 }
 
 TEST(AppTick, OneKeyPressIsOneKeystroke) {
@@ -152,9 +152,9 @@ TEST(AppTick, OneKeyPressIsOneKeystroke) {
         // a key goes down at frames 5 and 20; between them time passes
         kd = frame == 5 || frame == 20 ? 0.004 : kd + 1.0 / 60;
         f.desktop->keyDown = kd;
-        const int before = f.app->pet.pawSide;
+        const int before = f.app->pet().pawSide;
         f.run(1.0 / 60);
-        presses += f.app->pet.pawSide != before;
+        presses += f.app->pet().pawSide != before;
     }
     EXPECT_EQ(presses, 2);
 }
@@ -165,30 +165,30 @@ TEST(AppTick, FallsAsleepWhenAwayAndWakesOnReturn) {
     f.app->applicationDidFinishLaunching();
     f.desktop->idle = 600.5;
     f.run(1.0 / 60);
-    EXPECT_EQ(f.app->pet.mode, Mode::sleep);
-    EXPECT_TRUE(f.app->pet.autoSlept);
+    EXPECT_EQ(f.app->pet().mode, Mode::sleep);
+    EXPECT_TRUE(f.app->pet().autoSlept);
     EXPECT_TRUE(f.sound->played.empty());
     f.desktop->idle = 1.4;
     f.run(1.0 / 60);
-    EXPECT_EQ(f.app->pet.mode, Mode::idle);
+    EXPECT_EQ(f.app->pet().mode, Mode::idle);
     EXPECT_EQ(f.sound->files(), std::vector<std::string>{"nn_wake"});
 
-    f.app->pet.toggleSleep();  // a sleep the user chose is not ended by input
+    f.app->pet().toggleSleep();  // a sleep the user chose is not ended by input
     f.run(1);
-    EXPECT_EQ(f.app->pet.mode, Mode::sleep);
+    EXPECT_EQ(f.app->pet().mode, Mode::sleep);
 
     AppFixture off(nuonuoChar());
     off.settings->values["autoSleepOff"] = true;
     off.desktop->idle = 700;
     off.run(1);
-    EXPECT_EQ(off.app->pet.mode, Mode::idle);
+    EXPECT_EQ(off.app->pet().mode, Mode::idle);
 }
 
 TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
     AppFixture f(nuonuoChar());
     f.settings->values["welcomeShown.v1"] = true;
     f.app->applicationDidFinishLaunching();
-    Pet& pet = f.app->pet;
+    Pet& pet = f.app->pet();
     pet.x = 700;
     pet.y = 100;
     const Vec2 inside{700, 100 + 0.5 * 170};
@@ -212,7 +212,7 @@ TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
     f.desktop->pointerAt = outside;
     f.run(0.6);
     EXPECT_EQ(pet.mode, Mode::idle);
-    EXPECT_GT(f.app->petCool, 5.8);
+    EXPECT_GT(f.app->pettingCooldown(), 5.8);
     f.desktop->pointerAt = inside;
     f.run(4);  // still cooling down
     EXPECT_EQ(pet.mode, Mode::idle);
@@ -243,12 +243,12 @@ TEST(AppLaunch, ClicksReachTheWindowOnlyOverThePetsBodyWhereverThePointerIs) {
         EXPECT_EQ(takes(tc.dx, tc.dy), tc.pet) << tc.dx << "," << tc.dy;
     }
     // Neither the pointer nor a drag changes it.
-    for (const Vec2 pointer : {Vec2{0, 0}, Vec2{f.app->pet.x, f.app->pet.y + 80}}) {
+    for (const Vec2 pointer : {Vec2{0, 0}, Vec2{f.app->pet().x, f.app->pet().y + 80}}) {
         f.desktop->pointerAt = pointer;
         f.run(0.1);
-        f.app->pet.mode = Mode::drag;
+        f.app->pet().mode = Mode::drag;
         f.run(0.1);
-        f.app->pet.setIdle();
+        f.app->pet().setIdle();
         EXPECT_EQ(f.window->inputBox.x, box.x);
         EXPECT_EQ(f.window->inputBox.y, box.y);
         EXPECT_EQ(f.window->inputBox.w, box.w);
@@ -259,7 +259,7 @@ TEST(AppLaunch, ClicksReachTheWindowOnlyOverThePetsBodyWhereverThePointerIs) {
 TEST(AppTick, WhereTheWindowManagerKeepsTheWindowElsewhereThePetGoesByIt) {
     AppFixture f(nuonuoChar());
     f.app->applicationDidFinishLaunching();
-    Pet& pet = f.app->pet;
+    Pet& pet = f.app->pet();
     const Vec2 home{pet.x, pet.y};  // (1130, 0)
     f.window->placed = Vec2{500, 300};
     // A drag moves the pet wherever the window may be.
@@ -286,41 +286,45 @@ TEST(AppReminders, HourlyOnceInMinuteZeroAndRestAfterFiftyActiveMinutes) {
     AppFixture f(nuonuoChar());
     f.clock->setHourMinute(HourMinute{14, 0});
     f.run(1.1);
-    EXPECT_EQ(f.app->pet.poseName, "remindHour");
-    EXPECT_EQ(f.app->lastRemindHour, 14);
+    EXPECT_EQ(f.app->pet().poseName, "remindHour");
+    EXPECT_EQ(f.app->lastReminderHour(), 14);
     f.run(5);  // the pose ends; still 14:00
-    EXPECT_EQ(f.app->pet.mode, Mode::idle);
+    EXPECT_EQ(f.app->pet().mode, Mode::idle);
 
     f.clock->setHourMinute(HourMinute{14, 10});
-    f.app->activeSec = 2999.5;
+    // Fifty active minutes, up to the last second before the reminder is due, and the pet idle.
+    while (f.app->activeSeconds() < 2999)
+        f.run(1);
+    while (f.app->pet().mode != Mode::idle)
+        f.run(1.0 / 60);
     f.run(1.1);
-    EXPECT_EQ(f.app->pet.poseName, "remindRest");
-    EXPECT_EQ(f.app->activeSec, 0);
+    EXPECT_EQ(f.app->pet().poseName, "remindRest");
+    EXPECT_EQ(f.app->activeSeconds(), 0);
 }
 
 TEST(AppReminders, WaitForAnIdlePetAndAPresentUser) {
     AppFixture f(nuonuoChar());
     f.clock->setHourMinute(HourMinute{15, 0});
-    f.app->pet.startPose("music", false);
+    f.app->pet().startPose("music", false);
     f.run(2);
-    EXPECT_EQ(f.app->lastRemindHour, -1);
+    EXPECT_EQ(f.app->lastReminderHour(), -1);
 
     AppFixture away(nuonuoChar());
     away.clock->setHourMinute(HourMinute{16, 0});
     away.desktop->idle = 400;
     away.run(2);
-    EXPECT_EQ(away.app->lastRemindHour, -1);
-    EXPECT_EQ(away.app->activeSec, 0);
+    EXPECT_EQ(away.app->lastReminderHour(), -1);
+    EXPECT_EQ(away.app->activeSeconds(), 0);
     away.desktop->idle = 1;
     away.run(1.1);
-    EXPECT_EQ(away.app->lastRemindHour, 16);
+    EXPECT_EQ(away.app->lastReminderHour(), 16);
 
     AppFixture off(nuonuoChar());
     off.settings->values["remindOff"] = true;
     off.clock->setHourMinute(HourMinute{17, 0});
     off.run(3.1);
-    EXPECT_EQ(off.app->pet.mode, Mode::idle);
-    EXPECT_GT(off.app->activeSec, 2.9);  // activity still counts
+    EXPECT_EQ(off.app->pet().mode, Mode::idle);
+    EXPECT_GT(off.app->activeSeconds(), 2.9);  // activity still counts
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct PairSide : AppFixture {
         app->applicationDidFinishLaunching();
     }
 
-    Pet& pet() { return app->pet; }
+    Pet& pet() { return app->pet(); }
     // Sound files played since the last call.
     std::vector<std::string> takeSounds() {
         std::vector<std::string> files = sound->files();

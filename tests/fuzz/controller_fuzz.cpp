@@ -45,17 +45,17 @@ void step(testing::AppFixture& f, FuzzInput& in, ArrivalCounts& arrivals) {
             f.desktop->pointerAt = {in.range(-5000, 5000), in.range(-3000, 3000)};
             break;
         case 3:
-            app.view.mouseDown(f.desktop->pointerAt);
+            app.pointer().mouseDown(f.desktop->pointerAt);
             break;
         case 4:
-            app.view.mouseDragged({in.range(-5000, 5000), in.range(-3000, 3000)},
+            app.pointer().mouseDragged({in.range(-5000, 5000), in.range(-3000, 3000)},
                                   {in.range(-200, 200), in.range(-200, 200)});
             break;
         case 5:
-            app.view.mouseUp(1 + in.choice(3));
+            app.pointer().mouseUp(1 + in.choice(3));
             break;
         case 6:
-            app.view.rightMouseDown();
+            app.pointer().rightMouseDown();
             break;
         case 7:
             f.desktop->keyDown = in.range(0, 2);
@@ -75,7 +75,7 @@ void step(testing::AppFixture& f, FuzzInput& in, ArrivalCounts& arrivals) {
         case 10: {
             auto count = std::make_shared<int>(0);
             arrivals.push_back(count);
-            app.pet.startWalkTo(in.range(-5000, 5000), [count] { ++*count; });
+            app.pet().startWalkTo(in.range(-5000, 5000), [count] { ++*count; });
             break;
         }
         case 11:
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::step(f, in, arrivals);
         for (const auto& count : arrivals)
             testing::require(*count <= 1, "an arrival callback ran twice");
-        testing::checkPet(f.app->pet);
+        testing::checkPet(f.app->pet());
         testing::requireFinite(f.window->asked.x, "window x is not finite");
         testing::requireFinite(f.window->asked.y, "window y is not finite");
     }
