@@ -254,15 +254,19 @@ std::optional<LegImage> legImage(ArtStore& store, const Body& b, const BodyView&
     return LegImage{cut, yT, leg.y1 - yT, {}};
 }
 
-// A typing leg without a piece: the leg with 8 pixels above it, raised by `up`.
+// A typing leg without a piece: the leg with 8 pixels above it and one either side, raised
+// by `up`. The side pixels cover the edges of the leg's hole, which the scaled base blurs
+// into its neighbours; without them the hole would show there as a hairline.
 void typingLeg(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Leg& leg,
                double up) {
     const double yT8 = std::max(leg.y0 - 8, 0.0);
-    const QRectF area(leg.x0, yT8, leg.x1 - leg.x0, leg.y1 - yT8);
+    const QRectF area(leg.x0 - 1, yT8, leg.x1 - leg.x0 + 2, leg.y1 - yT8);
     const std::optional<QRect> rect = cutRect(b.img, area);
     const QImage* cut = rect ? store.cut(v.name, b.img, *rect) : nullptr;
     if (!cut) return;
-    g.drawImage(QRectF(leg.x0, b.H - leg.y1 + up, area.width(), area.height()), *cut);
+    g.drawImage(
+        QRectF(rect->x(), b.H - rect->y() - rect->height() + up, rect->width(), rect->height()),
+        *cut);
 }
 
 // A stepping leg in 3-pixel rows: it rises by up to a threshold, shortens by what lift

@@ -27,12 +27,15 @@ TEST(SpriteTest, FlapColumnsMoveByTheirWeightAlongTheBand) {
     EXPECT_TRUE(near(spriteColor(frame, 63, 12), kRed));
 }
 
-// The front of `c` alone at `ratio` device pixels a point.
-QImage bodyAt(const Char& c, const QImage& front, const Motion& m, double ratio) {
+// The front of `c` alone at `ratio` device pixels a point, for `forPet` (a fresh one of `c`
+// when null).
+QImage bodyAt(const Char& c, const QImage& front, const Motion& m, double ratio,
+              const Pet* forPet = nullptr) {
     ArtDir dir;
     dir.put(c.front, front);
     ArtStore store(dir.path());
-    const Pet pet = makePet(c);
+    const Pet rest = makePet(c);
+    const Pet& pet = forPet ? *forPet : rest;
     QImage img(static_cast<int>(kWinW * ratio), static_cast<int>(kWinH * ratio),
                QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -42,6 +45,20 @@ QImage bodyAt(const Char& c, const QImage& front, const Motion& m, double ratio)
     Canvas g(painter, kWinH);
     Painter::sprite(g, store, {c.front, true, 1, false, 1}, c, m, pet, kPetCx, kGroundY);
     return img;
+}
+
+// The first pixel where two frames differ by more than `tol` in a channel (premultiplied,
+// alpha included).
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b, int tol) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tol || std::abs(qGreen(p) - qGreen(q)) > tol ||
+                std::abs(qBlue(p) - qBlue(q)) > tol || std::abs(qAlpha(p) - qAlpha(q)) > tol)
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
 }
 
 // Where the ink lies across each device column (`alongX`) or row from `from` to `to`: the
@@ -108,12 +125,9 @@ TEST(SpriteTest, ABandAtRestIsDrawnAsPainted) {
             const QImage painted = bodyAt(c, front, Motion{}, ratio);
             c.frontFlaps = {Flap{10, 10, 80, 70, 10, 80, 30, 0, 0, horizontal}};
             const QImage frame = bodyAt(c, front, Motion{}, ratio);
-            for (int y = 0; y < frame.height(); ++y) {
-                for (int x = 0; x < frame.width(); ++x) {
-                    ASSERT_TRUE(near(frame.pixelColor(x, y), painted.pixelColor(x, y), 3))
-                        << horizontal << " ratio " << ratio << " at " << x << ", " << y;
-                }
-            }
+            const std::optional<QPoint> at = firstDifference(frame, painted, 3);
+            EXPECT_FALSE(at) << horizontal << " ratio " << ratio << " at " << at->x() << ", "
+                             << at->y();
         }
     }
 }
@@ -145,6 +159,37 @@ TEST(SpriteTest, TypingLegsTakeOverOnlyWhileTheWalkIsStill) {
         const QImage frame = frontBody(c, front, m, &pet);
         EXPECT_EQ(spriteColor(frame, 67, 98).alpha() == 0, raised) << legAmt;
         EXPECT_TRUE(near(spriteColor(frame, 32, 98), kBlue)) << legAmt;
+    }
+}
+
+// A 300-pixel front drawn 100 points tall, so that at ratios 1 to 3 a sprite pixel is a
+// third of a device pixel to one, with the legs' edges between device pixels: the legs'
+// holes are blurred into their neighbours when the base is scaled, and the typing legs must
+// cover that again, at rest and raised.
+TEST(SpriteTest, TypingLegsLeaveNoSeamAtTheEdgesOfTheirHoles) {
+    Char c = plainChar();
+    c.frontLegs = {Leg{61, 180, 136, 300, 0}, Leg{164, 180, 239, 300, std::numbers::pi}};
+    QImage front = solid(300, 300, kRed);
+    paintRect(front, QRect(61, 180, 75, 120), kBlue);
+    paintRect(front, QRect(164, 180, 75, 120), kBlue);
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        const QImage painted = bodyAt(c, front, Motion{}, ratio);
+        Pet pet = makePet(c);
+        pet.typingA = 1;
+        const std::optional<QPoint> at =
+            firstDifference(bodyAt(c, front, Motion{}, ratio, &pet), painted, 3);
+        EXPECT_FALSE(at) << "at rest, ratio " << ratio << " at " << at->x() << ", " << at->y();
+        pet.pawPress = {1, 0};  // leg 1 rises by 26 × 0.55 sprite pixels
+        const QImage raised = bodyAt(c, front, Motion{}, ratio, &pet);
+        // The body's columns either side of the raised leg stay opaque down to its foot.
+        for (const double x : {163.5, 239.5}) {
+            for (double y = 182; y < 284; y += 4) {
+                const QPointF p = spritePoint(x / 3, y / 3) * ratio;
+                const QColor px = raised.pixelColor(static_cast<int>(p.x()),
+                                                    static_cast<int>(kWinH * ratio - p.y()));
+                EXPECT_GE(px.alpha(), 250) << "ratio " << ratio << " at " << x << ", " << y;
+            }
+        }
     }
 }
 
