@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 
+#include "files/regular_file.h"
+
 namespace pets {
 
 bool startDetached(const QStringList& command) {
@@ -22,7 +24,9 @@ bool startDetached(const QStringList& command) {
 }
 
 std::optional<QStringList> bundleCommand(const QString& bundleDir) {
-    const QSettings info(bundleDir + "/bundle.ini", QSettings::IniFormat);
+    const QString infoFile = bundleDir + "/bundle.ini";
+    if (!isRegularFile(infoFile)) return std::nullopt;  // a FIFO would block QSettings for good
+    const QSettings info(infoFile, QSettings::IniFormat);
     const QString executable = info.value("Bundle/Executable").toString();
     if (executable.isEmpty() || executable.contains('/') || executable == "." ||
         executable == "..") {

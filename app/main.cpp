@@ -29,6 +29,7 @@
 #include "app/x11_display.h"
 #include "app/xdg_autostart.h"
 #include "character/the_char.h"
+#include "files/regular_file.h"
 #include "render/art_store.h"
 #include "render/frame_gate.h"
 #include "render/frame_renderer.h"
@@ -60,7 +61,7 @@ QString resourceDirectory() {
 QIcon trayIcon(const QString& resources) {
     QIcon icon;
     for (const QFileInfo& file : QDir(resources + "/icons").entryInfoList({"tray_*.png"})) {
-        icon.addFile(file.filePath());
+        if (isRegularFile(file.filePath())) icon.addFile(file.filePath());
     }
     return icon;
 }

@@ -1,10 +1,11 @@
 #include "app/qt_sound_out.h"
 
 #include <QAudioDevice>
-#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include "files/regular_file.h"
 
 namespace pets {
 
@@ -33,12 +34,13 @@ class SilentSound final : public Sound {
     void stop() override {}
 };
 
-// A readable RIFF/WAVE file; anything else is not handed to the player.
+constexpr qint64 kLargestSoundFile = 16 * 1024 * 1024;  // bytes
+
+// A readable regular RIFF/WAVE file; anything else (a FIFO would block the main thread) is not
+// handed to the player.
 bool looksLikeWav(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+    const std::optional<QByteArray> bytes = readRegularFile(path, kLargestSoundFile);
+    return bytes && bytes->size() >= 12 && bytes->startsWith("RIFF") && bytes->mid(8, 4) == "WAVE";
 }
 
 }  // namespace

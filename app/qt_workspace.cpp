@@ -1,14 +1,20 @@
 #include "app/qt_workspace.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "app/desktop_entry.h"
 #include "app/detached_start.h"
+#include "files/regular_file.h"
 
 namespace pets {
+
+namespace {
+
+constexpr qint64 kLargestDesktopEntry = 1024 * 1024;  // bytes
+
+}  // namespace
 
 bool QtWorkspace::openUrl(const std::string& url) {
     const QUrl link(QString::fromStdString(url), QUrl::StrictMode);
@@ -29,10 +35,10 @@ bool QtWorkspace::openApp(const std::string& path) {
         const std::optional<QStringList> command = bundleCommand(location);
         return command && startDetached(*command);
     }
-    QFile file(location);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    const std::optional<QByteArray> entry = readRegularFile(location, kLargestDesktopEntry);
+    if (!entry) return false;
     const std::optional<std::vector<std::string>> command =
-        desktopEntryCommand(file.readAll().toStdString());
+        desktopEntryCommand(entry->toStdString());
     if (!command) return false;
     QStringList args;
     for (const std::string& arg : *command)

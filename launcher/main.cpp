@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/detached_start.h"
+#include "files/regular_file.h"
 #include "launcher/launch_all.h"
 
 namespace {
@@ -14,7 +15,9 @@ namespace {
 // The bundle names of PetApps, leaving out any that would reach outside Pets/.
 QStringList petApps(const QString& bundle) {
     QStringList names;
-    const QSettings info(bundle + "/bundle.ini", QSettings::IniFormat);
+    const QString infoFile = bundle + "/bundle.ini";
+    if (!pets::isRegularFile(infoFile)) return names;  // a FIFO would block QSettings for good
+    const QSettings info(infoFile, QSettings::IniFormat);
     for (const QString& name : info.value("Bundle/PetApps").toStringList()) {
         if (!name.isEmpty() && !name.contains('/') && name != "..") names.push_back(name);
     }

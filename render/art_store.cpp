@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "files/regular_file.h"
 #include "pet/pet.h"
 
 namespace pets {
@@ -22,6 +23,8 @@ const QColor kPawDefault = QColor::fromRgbF(0.96f, 0.90f, 0.70f);
 
 // Alpha (of 255) from which a sampled area counts as opaque.
 constexpr int kOpaqueAlpha = 201;
+
+constexpr qint64 kLargestArtFile = 64 * 1024 * 1024;  // bytes
 
 std::size_t mix(std::size_t seed, std::size_t v) {
     return seed ^ (v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
@@ -74,7 +77,10 @@ const QImage* ArtStore::art(std::string_view name) {
     if (auto bad = undecodable_.find(name); bad != undecodable_.end() && bad->second == stamp) {
         return nullptr;
     }
-    QImage image(file.filePath());
+    // Only a regular file is read; anything else (a FIFO would block the frame) is undecodable.
+    QImage image;
+    if (const std::optional<QByteArray> bytes = readRegularFile(file.filePath(), kLargestArtFile))
+        image.loadFromData(*bytes);
     if (image.isNull()) {
         undecodable_.insert_or_assign(std::string(name), stamp);
         return nullptr;

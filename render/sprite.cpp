@@ -56,9 +56,10 @@ struct LegPose {
 
 Body measure(ArtStore& store, const QImage& img, const BodyView& v, const Char& c, const Motion& m,
              const Pet& pet) {
+    // Sprite pixels are scaled as the front artwork's; without it, as if this image were it.
     const QImage* front = store.art(c.front);
-    const double k =
-        (front ? c.heightPt / front->height() : c.heightPt) * (v.front ? 1 : c.sideRel);
+    const double pixels = front ? front->height() : img.height();
+    const double k = c.heightPt / pixels * (v.front ? 1 : c.sideRel);
     const std::vector<Leg>& legs = v.front ? c.frontLegs : c.sideLegs;
     const bool walking = m.legAmt > 0.02 && !legs.empty();
     const bool typing = m.legAmt <= 0.02 && v.front && legs.size() >= 2 && pet.typingA > 0.05;

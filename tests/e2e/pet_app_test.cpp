@@ -1,12 +1,15 @@
 // The real pet app on a private X desktop, driven with xdotool.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "app/desktop_entry.h"
@@ -307,6 +310,48 @@ TEST_F(PetApp, AClickOnThePetIsHeard) {
         return peak > 1000;
     })) << "loudest sample "
         << peak;
+}
+
+// A copy of 糯糯's bundle under `dir` whose files for which `replace` is true (relative paths
+// under Resources/) are FIFOs; returns its executable.
+QString bundleWithFifos(const QString& dir, const std::function<bool(const QString&)>& replace) {
+    const QString from = QFileInfo(PETS_NUONUO_EXE).absolutePath();
+    QDir().mkpath(dir);
+    QFile::copy(PETS_NUONUO_EXE, dir + "/nuonuopet");
+    QFile::setPermissions(dir + "/nuonuopet", QFile::ReadOwner | QFile::ExeOwner);
+    QDirIterator files(from + "/Resources", QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString relative = QDir(from + "/Resources").relativeFilePath(file);
+        const QString copy = dir + "/Resources/" + relative;
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        if (replace(relative)) {
+            ::mkfifo(QFile::encodeName(copy).constData(), 0600);
+        } else {
+            QFile::copy(file, copy);
+        }
+    }
+    return dir + "/nuonuopet";
+}
+
+// FIFOs in place of the artwork, every sound and a tray icon: the pet still starts and paints,
+// takes a click (which plays a cue), and ends on SIGTERM; nothing blocks for good.
+TEST_F(PetApp, ArtSoundsAndIconsThatAreFifosNeverHangThePet) {
+    QDir().mkpath(session.configHome() + "/mosswick");
+    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nwelcomeShown.v1=true\n");
+    ini.close();
+    const QString exe = bundleWithFifos(session.configHome() + "/fifo.app", [](const QString& f) {
+        return f.startsWith("art/") || f.startsWith("sounds/") || f == "icons/tray_22.png";
+    });
+    RunningPet pet(session, false, {}, exe);
+    ASSERT_TRUE(pet.ready) << "no frame painted";
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "1"});
+    pet.process->terminate();
+    EXPECT_TRUE(pet.process->waitForFinished(5000)) << "the pet hangs";
+    EXPECT_EQ(pet.process->exitCode(), 0);
 }
 
 TEST_F(PetApp, WithoutASessionBusStartsAloneAndStillOnlyOnce) {

@@ -72,5 +72,39 @@ TEST(BadArtwork, DamagedFilesAreNeverCachedAndFramesStillRender) {
     }
 }
 
+// The rows of `frame` (device pixels) that hold anything at least half opaque.
+int paintedRows(const QImage& frame) {
+    int first = -1;
+    int last = -1;
+    const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) < 128) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// Without its front image a pet turned aside draws its side image at the size the front would
+// give it (heightPt × sideRel points tall), not one point per pixel of the character's height.
+TEST(BadArtwork, AMissingFrontDrawsTheSideAtItsSize) {
+    ArtDir dir;
+    dir.put("side", solid(60, 80, QColor(200, 120, 90)));
+    ArtStore store(dir.path());
+    const Char c = plainChar();
+    Pet pet(c, std::make_shared<FakeRandom>());
+    pet.turn = 1;
+    pet.turnTarget = 1;
+    pet.step(0.01);
+    QImage frame;
+    renderFrame(frame, pet, store, 1);
+    const int rows = paintedRows(frame);
+    EXPECT_GT(rows, 0.8 * c.heightPt * c.sideRel);
+    EXPECT_LT(rows, 1.2 * c.heightPt * c.sideRel);
+}
+
 }  // namespace
 }  // namespace pets::testing
