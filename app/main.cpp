@@ -12,6 +12,7 @@
 
 #include "app/app_delegate.h"
 #include "app/dbus_bus_transport.h"
+#include "app/frame_admission.h"
 #include "app/frame_timer.h"
 #include "app/pet_window.h"
 #include "app/qt_alerts.h"
@@ -31,7 +32,6 @@
 #include "character/the_char.h"
 #include "files/regular_file.h"
 #include "render/art_store.h"
-#include "render/frame_gate.h"
 #include "render/frame_renderer.h"
 
 namespace {
@@ -109,7 +109,6 @@ int main(int argc, char** argv) {
     const QString resources = resourceDirectory();
     auto desktop = std::make_shared<QtDesktop>();
     ArtStore store(resources);
-    FrameGate gate;
     auto window = std::make_shared<PetWindow>();
     const std::shared_ptr<StatusItem> status = traced(
         std::make_shared<TrayStatusItem>(trayIcon(resources), QString::fromStdString(c.title)));
@@ -148,7 +147,7 @@ int main(int argc, char** argv) {
         [&app, &store](QImage& target) {
             renderFrame(target, app.pet(), store, target.devicePixelRatio());
         },
-        [&app, &gate](double ratio) { return gate.admit(app.pet(), ratio); });
+        FrameAdmission(*desktop, app.pet()));
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
             std::printf("ready\n");

@@ -88,6 +88,10 @@ double QtDesktop::secondsSinceInput() const {
     return std::max(idle, 0.0);
 }
 
+bool QtDesktop::screenDark() const {
+    return !waylandIdle_ && idle_->screenDark();
+}
+
 double QtDesktop::secondsSinceKeyDown() const {
     const double kd = idle_->secondsSinceKeyDown();
     return kd < 0 ? kUnknownKeyDown : kd;

@@ -33,6 +33,9 @@ class QtDesktop final : public Desktop {
     Vec2 pointer() const override;
     double secondsSinceInput() const override;
     double secondsSinceKeyDown() const override;
+    // Whether nothing the pet draws can be seen (X11: screen saver on, display off), as of
+    // the last idle-time reading.
+    bool screenDark() const;
 
   private:
     std::unique_ptr<X11Idle> idle_;

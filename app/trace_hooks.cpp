@@ -76,4 +76,8 @@ std::shared_ptr<SoundOut> traced(std::shared_ptr<SoundOut> out) {
     return std::make_shared<TracedSoundOut>(std::move(out));
 }
 
+void traceFramesHeld(bool held) {
+    if (tracing()) printLine(held ? "frames held" : "frames resumed");
+}
+
 }  // namespace pets

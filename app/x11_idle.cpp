@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/dpms.h>
 #include <X11/extensions/scrnsaver.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ X11Idle::X11Idle() {
     int event = 0;
     int error = 0;
     screenSaver_ = XScreenSaverQueryExtension(d, &event, &error) != 0;
+    dpms_ = DPMSQueryExtension(d, &event, &error) != 0 && DPMSCapable(d);
 
     int opcode = 0;
     int major = 2;
@@ -64,9 +66,17 @@ double X11Idle::secondsSinceInput() {
         asked_ = true;
         askedAt_ = now;
         askedIdle_ = static_cast<double>(info.idle) / 1000.0;
+        dark_ = info.state == ScreenSaverOn || displayOff();
     }
     const double sinceAnswer = askedIdle_ + secondsBetween(askedAt_, now);
     return sawInput_ ? std::min(sinceAnswer, secondsBetween(lastInput_, now)) : sinceAnswer;
+}
+
+bool X11Idle::displayOff() const {
+    if (!dpms_) return false;
+    CARD16 level = DPMSModeOn;
+    BOOL enabled = False;
+    return DPMSInfo(asDisplay(display_), &level, &enabled) && enabled && level != DPMSModeOn;
 }
 
 double X11Idle::secondsSinceKeyDown() {

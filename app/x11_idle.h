@@ -1,6 +1,7 @@
 #pragma once
 // Machine-wide input from the X server on a connection of its own: the time since any input
-// (screen-saver extension) and whether the pointer moved (XInput 2 raw motion on the root
+// and whether the screen is dark (screen-saver and display power extensions), whether the
+// pointer moved (XInput 2 raw motion on the root
 // window), and the moments of key presses (raw key events; never which key). The server is
 // asked for the idle time at most once a second; between answers the raw events seen say
 // when there was input. Poll from one thread; the connection is read only when polled.
@@ -24,10 +25,14 @@ class X11Idle {
     // Whether the pointer may have moved since the last call: true after raw motion, and
     // whenever raw events are not available.
     bool pointerMayHaveMoved();
+    // Whether nothing on the screen can be seen: the screen saver is on or the display is
+    // powered down. As of the last idle-time answer (at most a second old).
+    bool screenDark() const { return dark_; }
 
   private:
     using Clock = std::chrono::steady_clock;
     void drainEvents();
+    bool displayOff() const;
 
     void* display_ = nullptr;  // Display*, own connection
     int xiOpcode_ = -1;        // -1: no XInput 2 raw events
@@ -40,6 +45,8 @@ class X11Idle {
     bool asked_ = false;  // the server's idle time was asked at `askedAt_`
     Clock::time_point askedAt_;
     double askedIdle_ = 0;
+    bool dark_ = false;
+    bool dpms_ = false;  // the display power extension is there
 };
 
 }  // namespace pets

@@ -187,6 +187,19 @@ TEST_F(PetApp, DraggingMovesThePetAndTheDropLeavesItThere) {
         << "the pet moved after the drop";
 }
 
+// Nothing to see, nothing to draw: while the screen saver is on the pet draws no frames, and
+// it draws again as soon as the screen comes back.
+TEST_F(PetApp, HoldsItsFramesWhileTheScreenSaverIsOn) {
+    QProcessEnvironment env;
+    env.insert("PETS_TRACE", "1");
+    RunningPet pet(session, true, env);
+    ASSERT_TRUE(pet.ready);
+    session.run("xset", {"s", "activate"});
+    EXPECT_TRUE(waitFor([&] { return pet.readLine() == "frames held"; }));
+    session.run("xset", {"s", "reset"});
+    EXPECT_TRUE(waitFor([&] { return pet.readLine() == "frames resumed"; }));
+}
+
 TEST_F(PetApp, ASecondaryClickOpensTheMenu) {
     RunningPet pet(session);
     ASSERT_TRUE(pet.ready);

@@ -1,0 +1,27 @@
+#pragma once
+// Which ticks draw a frame of the pet: none while nothing on the screen can be seen (the
+// screen saver is on or the display is off), else those whose picture the frame gate finds
+// visibly new. The pet keeps stepping either way, so it wakes exactly as it would have.
+
+#include "render/frame_gate.h"
+
+namespace pets {
+
+class Pet;
+class QtDesktop;
+
+class FrameAdmission {
+  public:
+    FrameAdmission(const QtDesktop& desktop, const Pet& pet) : desktop_(desktop), pet_(pet) {}
+
+    // Whether to draw the frame of this tick at `ratio` device pixels a point.
+    bool operator()(double ratio);
+
+  private:
+    const QtDesktop& desktop_;
+    const Pet& pet_;
+    FrameGate gate_;
+    bool dark_ = false;
+};
+
+}  // namespace pets
