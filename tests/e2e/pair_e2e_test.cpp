@@ -82,7 +82,12 @@ class PairApps : public ::testing::Test {
         if (!pointAtPet(pet, x, kBodyY)) return false;
         session.xdotool({"click", "3"});
         const qint64 pid = pet.process->processId();
-        if (!waitFor([&] { return session.visibleWindowsOf(pid).size() >= 2; })) return false;
+        const QString display = session.environment().value("DISPLAY");
+        // The menu is visible a moment before it holds the keyboard: keys wait for that.
+        if (!waitFor([&] {
+                return session.visibleWindowsOf(pid).size() >= 2 && keyboardIsGrabbed(display);
+            }))
+            return false;
         session.xdotool(QStringList{"key", "--delay", "40"} + keys);
         session.xdotool({"mousemove", "100", "100"});  // no stroking while the pets act
         return true;

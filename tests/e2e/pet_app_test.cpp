@@ -92,6 +92,12 @@ class PetApp : public ::testing::Test {
     XSession session;
 };
 
+// True once `pet`'s context menu is on screen and holds the keyboard, so keys reach it.
+bool menuIsOpen(XSession& session, RunningPet& pet) {
+    return session.visibleWindowsOf(pet.process->processId()).size() >= 2 &&
+           keyboardIsGrabbed(session.environment().value("DISPLAY"));
+}
+
 TEST_F(PetApp, WelcomesOnFirstRunOnlyAndStandsAtTheHomeCorner) {
     {
         RunningPet pet(session);
@@ -206,7 +212,7 @@ TEST_F(PetApp, ASecondaryClickOpensTheMenu) {
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"click", "3"});
     EXPECT_TRUE(
-        waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() >= 2; }));
+        waitFor([&] { return menuIsOpen(session, pet); }));
     session.xdotool({"key", "Escape"});
 }
 
@@ -241,7 +247,8 @@ TEST_F(PetApp, TheWindowIsTransparentAroundThePetWithAndWithoutACompositor) {
         RunningPet pet(session);
         ASSERT_TRUE(pet.ready);
         // Inside the window, far from the pet's body, the desktop shows as it does beside it.
-        const QString desktop = screenPixel(session, kWinX - 20, kWinY + 20);
+        // (The desktop's colour is read in the top-left corner, where no window ever is.)
+        const QString desktop = screenPixel(session, 5, 5);
         EXPECT_TRUE(waitFor([&] {
             return screenPixel(session, kWinX + 20, kWinY + 20) == desktop;
         })) << (compositor ? "with" : "without")
@@ -406,7 +413,7 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"click", "1"});
     session.xdotool({"click", "3"});  // the menu takes the keyboard while it is open
-    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() >= 2; }));
+    EXPECT_TRUE(waitFor([&] { return menuIsOpen(session, pet); }));
     session.xdotool({"key", "Escape"});
     EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() == 1; }));
     EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
@@ -451,7 +458,7 @@ void chooseFromTheBottom(XSession& session, RunningPet& pet, int fromBottom) {
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"click", "3"});
     ASSERT_TRUE(
-        waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() >= 2; }));
+        waitFor([&] { return menuIsOpen(session, pet); }));
     QStringList keys{"key", "--delay", "40"};
     for (int i = 0; i < fromBottom; ++i)
         keys << "Up";

@@ -22,4 +22,14 @@ bool takesClicksAt(const QString& display, const QString& window, QPoint at) {
     return inside;
 }
 
+bool keyboardIsGrabbed(const QString& display) {
+    Display* d = XOpenDisplay(display.toLocal8Bit().constData());
+    if (!d) return false;
+    const int status =
+        XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (status == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
+    XCloseDisplay(d);
+    return status == AlreadyGrabbed;
+}
+
 }  // namespace pets::e2e
