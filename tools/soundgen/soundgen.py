@@ -9,8 +9,11 @@ resources/). Only the Python standard library is used, and every random choice c
 generator seeded with the file name, so the same script always writes the same files.
 
 Each cue is a list of sound events (pitched notes with glides, bells, filtered noise) in one of
-two voices: 糯糯's is low and round, 朵朵's high and bright. Every file is faded in and out,
-loudness-matched on its audible part and kept below the peak limit.
+two voices: 糯糯's is low and round, 朵朵's high and bright. Every file is high-passed below the
+lowest note, faded in and out, freed of any DC offset, and brought to one loudness (measured as
+ITU-R BS.1770 prescribes: K-weighted, in gated 400 ms blocks), the music a few LU under the
+cues; a look-ahead limiter keeps the peaks of crackly cues below the peak limit instead of
+letting them hold the whole cue down.
 """
 
 import math
@@ -18,15 +21,18 @@ import os
 import random
 import sys
 import wave
+from collections import deque
 from dataclasses import dataclass, field
 
 RATE = 22050
 NYQUIST = RATE * 0.45           # usable top of the band, Hz
 PEAK = 10 ** (-3.5 / 20)        # peak limit, −3.5 dBFS
-TARGET_RMS = 10 ** (-18 / 20)   # loudness of a cue's audible part, −18 dBFS
-MUSIC_RMS = 10 ** (-20 / 20)    # the music plays under other cues
+TARGET_LUFS = -18.0             # loudness of every cue, LUFS (see loudness())
+MUSIC_LUFS = -23.0              # the music plays under other cues
+HIGHPASS = 40.0                 # Hz: under the lowest note (131 Hz), over DC and rumble
 FADE_IN = 0.004                 # seconds
 FADE_OUT = 0.012
+LIMITER_WINDOW = 0.003          # seconds either side of a peak over which the limiter eases
 
 TAU = 2 * math.pi
 
@@ -89,7 +95,7 @@ class Noise:
 @dataclass
 class Cue:
     events: list = field(default_factory=list)
-    rms: float = TARGET_RMS
+    lufs: float = TARGET_LUFS
     length: float = 0.0     # seconds; 0: until the last event ends
 
 
@@ -198,24 +204,124 @@ def mix(cue, voice, rng):
     return buf
 
 
-def audible_rms(samples):
-    """RMS over the 20 ms windows within 30 dB of the loudest one."""
-    win = int(0.02 * RATE)
-    powers = [sum(x * x for x in samples[i:i + win]) / win
-              for i in range(0, max(len(samples) - win, 1), win)]
-    top = max(powers)
-    loud = [p for p in powers if p > top * 1e-3]
-    return math.sqrt(sum(loud) / len(loud))
+def biquad(samples, b, a):
+    """Direct form I; a[0] is 1."""
+    out = []
+    x1 = x2 = y1 = y2 = 0.0
+    for x in samples:
+        y = b[0] * x + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out.append(y)
+    return out
 
 
-def finish(samples, rms_target):
+def highpass(samples, f0, q):
+    """Second-order high-pass, from the bilinear transform with a pre-warped f0."""
+    k = math.tan(math.pi * f0 / RATE)
+    a0 = 1 + k / q + k * k
+    return biquad(samples, [1 / a0, -2 / a0, 1 / a0],
+                  [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+
+
+def k_weighted(samples):
+    """The BS.1770 K-weighting at RATE: a +4 dB shelf over about 1.7 kHz, then a high-pass at
+    38 Hz (the standard's analog prototypes, as its 48 kHz coefficients are derived)."""
+    k = math.tan(math.pi * 1681.974450955533 / RATE)
+    q = 0.7071752369554196
+    vh = 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = biquad(samples, [(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                             (vh - vb * k / q + k * k) / a0],
+                   [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+    k = math.tan(math.pi * 38.13547087602444 / RATE)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    return biquad(shelf, [1, -2, 1], [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+
+
+def loudness(samples):
+    """Integrated loudness in LUFS (BS.1770-4): the K-weighted mean square over 400 ms blocks
+    every 100 ms (one block over the whole cue when it is shorter), blocks under −70 LUFS
+    dropped, then those more than 10 LU under the rest."""
+    y = k_weighted(samples)
+    sums = [0.0]
+    for v in y:
+        sums.append(sums[-1] + v * v)
+    block = min(int(0.4 * RATE), len(y))
+    hop = int(0.1 * RATE)
+    powers = [(sums[i + block] - sums[i]) / block for i in range(0, len(y) - block + 1, hop)]
+
+    def lufs(p):
+        return -0.691 + 10 * math.log10(p) if p > 0 else -math.inf
+
+    gated = [p for p in powers if lufs(p) > -70]
+    if not gated:
+        return -math.inf
+    relative = lufs(sum(gated) / len(gated)) - 10
+    gated = [p for p in gated if lufs(p) > relative]
+    return lufs(sum(gated) / len(gated))
+
+
+def sliding_min(values, half):
+    """The minimum of values[i − half … i + half] for every i."""
+    out = []
+    window = deque()
+    n = len(values)
+    for i in range(n + half):
+        if i < n:
+            while window and values[window[-1]] >= values[i]:
+                window.pop()
+            window.append(i)
+        centre = i - half
+        if centre < 0:
+            continue
+        while window[0] < centre - half:
+            window.popleft()
+        out.append(values[window[0]])
+    return out
+
+
+def limit(samples, peak):
+    """A look-ahead peak limiter: the gain each sample needs to stay under `peak`, taken as
+    the least over a window around it and then averaged over the same window, so the gain
+    eases in and out around a peak and still holds every sample under the limit."""
+    need = [min(1.0, peak / abs(x)) if x else 1.0 for x in samples]
+    if min(need) >= 1.0:
+        return list(samples)
+    half = int(LIMITER_WINDOW * RATE)
+    floor = sliding_min(need, half)
+    sums = [0.0]
+    for v in floor:
+        sums.append(sums[-1] + v)
     n = len(samples)
-    for i in range(n):
-        t = i / RATE
-        samples[i] *= smooth(t / FADE_IN) * smooth((n - 1 - i) / RATE / FADE_OUT)
-    peak = max(abs(x) for x in samples)
-    scale = min(rms_target / audible_rms(samples), PEAK / peak)
-    return [x * scale for x in samples]
+    out = []
+    for i, x in enumerate(samples):
+        lo, hi = max(i - half, 0), min(i + half + 1, n)
+        out.append(x * (sums[hi] - sums[lo]) / (hi - lo))
+    return out
+
+
+def without_dc(samples, window):
+    """Takes out the mean along the fade window, so the ends stay silent."""
+    offset = sum(samples) / sum(window)
+    return [x - offset * w for x, w in zip(samples, window)]
+
+
+def finish(samples, lufs_target):
+    n = len(samples)
+    window = [smooth(i / RATE / FADE_IN) * smooth((n - 1 - i) / RATE / FADE_OUT)
+              for i in range(n)]
+    faded = [x * w for x, w in zip(highpass(samples, HIGHPASS, 0.7071), window)]
+    faded = without_dc(faded, window)
+    gain = 10 ** ((lufs_target - loudness(faded)) / 20)
+    for _ in range(8):
+        out = limit([x * gain for x in faded], PEAK)
+        error = lufs_target - loudness(out)
+        if abs(error) < 0.05:
+            break
+        gain *= 10 ** (error / 20)
+    return without_dc(out, window)
 
 
 def write_wav(path, samples):
@@ -400,7 +506,7 @@ def music():
     for at, length, semis in melody:
         events.append(Note(at * beat, length * beat * 0.9, float(semis), attack=0.012,
                            release=0.12, decay=0.6, vib=0.5, gain=0.5))
-    return Cue(events, rms=MUSIC_RMS, length=16 * beat)
+    return Cue(events, lufs=MUSIC_LUFS, length=16 * beat)
 
 
 MUSIC_VOICE = Voice("", 261.63, ((1, 1.0), (2, 0.3), (3, 0.1)), 2.0, 0.5, 5.5, 0.1)
@@ -423,7 +529,7 @@ def generate(root):
         samples = mix(cue, voice, rng)
         if cue.length:
             samples = samples[:int(round(cue.length * RATE))]
-        samples = finish(samples, cue.rms)
+        samples = finish(samples, cue.lufs)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         write_wav(path, samples)
     return len(jobs)
