@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 
 #include "app/qt_desktop.h"
 #include "app/x11_display.h"
+#include "render/ink_bounds.h"
 
 namespace pets {
 
@@ -190,9 +192,18 @@ void PetWindow::requestRedraw() {
         if (!compositor_ && silhouetteHeld_) updateSilhouette();
         return;
     }
-    worker_.run([&] { painter_(frame); });
+    QRect ink;
+    worker_.run([&] {
+        painter_(frame);
+        ink = inkBounds(frame);
+    });
     if (!compositor_) updateSilhouette();
-    view_->update();
+    // Only where the pet was or is now: the rest of the window stays transparent.
+    const QRect now = QRectF(QRectF(ink).topLeft() / ratio, QRectF(ink).size() / ratio)
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
+    view_->update(now.united(lastInk_));
+    lastInk_ = now;
 }
 
 // A compositing manager may start or stop while the pet runs: look about once a second.

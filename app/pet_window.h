@@ -85,6 +85,7 @@ class PetWindow final : public QWidget, public WindowHost {
     std::vector<QRect> silhouette_;  // the shape last sent, window points
     qint64 lastShapeMs_ = 0;
     bool silhouetteHeld_ = false;  // a changed shape waits for the ten-a-second limit
+    QRect lastInk_;                // where the last frame drew, window points
 };
 
 }  // namespace pets

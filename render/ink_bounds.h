@@ -1,0 +1,14 @@
+#pragma once
+// Where a frame has ink: the pet window sends the server only the part of a frame the pet
+// covers (in this frame or the last).
+
+#include <QImage>
+#include <QRect>
+
+namespace pets {
+
+// The smallest rectangle, in device pixels, holding every pixel of `frame` (32 bits a pixel,
+// premultiplied) that is not fully transparent; an empty rectangle when there is none.
+QRect inkBounds(const QImage& frame);
+
+}  // namespace pets

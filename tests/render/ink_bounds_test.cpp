@@ -1,0 +1,33 @@
+#include "render/ink_bounds.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pets {
+namespace {
+
+TEST(InkBounds, HoldsEveryPixelThatIsNotFullyTransparent) {
+    struct Case {
+        const char* what;
+        std::vector<QPoint> ink;  // pixels set to a faint, non-zero colour
+        QRect bounds;
+    };
+    const Case cases[] = {
+        {"nothing drawn", {}, QRect()},
+        {"one pixel inside", {{7, 5}}, QRect(7, 5, 1, 1)},
+        {"the corners", {{0, 0}, {39, 29}}, QRect(0, 0, 40, 30)},
+        {"a left and a right pixel on other rows", {{3, 20}, {31, 2}}, QRect(3, 2, 29, 19)},
+        {"the last column only", {{39, 10}, {39, 12}}, QRect(39, 10, 1, 3)},
+    };
+    for (const Case& c : cases) {
+        QImage frame(40, 30, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        for (const QPoint& p : c.ink)
+            frame.setPixel(p, qRgba(0, 0, 1, 1));
+        EXPECT_EQ(inkBounds(frame), c.bounds) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace pets
