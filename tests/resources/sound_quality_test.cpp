@@ -1,6 +1,7 @@
 // The committed sound files measured as a mixing engineer would: each cue starts and ends in
 // silence, carries no DC offset, and all cues share one loudness (ITU-R BS.1770 integrated
-// loudness: K-weighted, in gated 400 ms blocks), the music a few LU under them.
+// loudness: K-weighted, in gated 400 ms blocks), the music a few LU under them; the two
+// characters' voices keep their pitches apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,7 +127,7 @@ double loudness(const Cue& cue) {
 // Within the first and last millisecond each cue is faded: its ends are silent (under
 // −60 dBFS) and the ends' millisecond is 20 dB or more under the cue's peak, so neither the
 // start nor the stop clicks.
-TEST(SoundLevels, EveryCueStartsAndEndsInSilence) {
+TEST(SoundQuality, EveryCueStartsAndEndsInSilence) {
     std::vector<Cue> all = cues();
     all.push_back(load(sharedSoundsDir() + "/music.wav"));
     for (const Cue& c : all) {
@@ -141,7 +142,7 @@ TEST(SoundLevels, EveryCueStartsAndEndsInSilence) {
     }
 }
 
-TEST(SoundLevels, NoCueHasADcOffset) {
+TEST(SoundQuality, NoCueHasADcOffset) {
     std::vector<Cue> all = cues();
     all.push_back(load(sharedSoundsDir() + "/music.wav"));
     for (const Cue& c : all) {
@@ -152,7 +153,7 @@ TEST(SoundLevels, NoCueHasADcOffset) {
 
 // The cues lie within 3 LU of each other; the music, which plays under them, 3 to 10 LU
 // under their middle.
-TEST(SoundLevels, CuesShareOneLoudnessAndTheMusicPlaysUnderThem) {
+TEST(SoundQuality, CuesShareOneLoudnessAndTheMusicPlaysUnderThem) {
     std::vector<std::pair<double, std::string>> levels;
     for (const Cue& c : cues())
         levels.emplace_back(loudness(c), c.name);
@@ -165,6 +166,80 @@ TEST(SoundLevels, CuesShareOneLoudnessAndTheMusicPlaysUnderThem) {
     const double music = loudness(load(sharedSoundsDir() + "/music.wav"));
     EXPECT_GE(middle - music, 3) << music << " LUFS against " << middle;
     EXPECT_LE(middle - music, 10) << music << " LUFS against " << middle;
+}
+
+// The fundamental of 20 ms frames by the YIN method (the first lag whose cumulative-mean-
+// normalised difference dips under 0.15, from 2 kHz down to 140 Hz), over the frames louder
+// than −45 dBFS; the median of those, Hz, or none when no frame is voiced.
+std::optional<double> medianPitch(const Cue& c) {
+    const std::size_t w = std::size_t(c.rate / 50);
+    const std::size_t shortest = std::size_t(c.rate / 2000);
+    const std::size_t longest = std::size_t(c.rate / 140);
+    std::vector<double> pitches;
+    std::vector<double> d(longest + 1);
+    for (std::size_t at = 0; at + w + longest <= c.x.size(); at += w / 2) {
+        double energy = 0;
+        for (std::size_t j = at; j < at + w; ++j)
+            energy += c.x[j] * c.x[j];
+        if (db(std::sqrt(energy / double(w))) < -45) continue;
+        double run = 0;
+        for (std::size_t lag = 1; lag <= longest; ++lag) {
+            double sum = 0;
+            for (std::size_t j = at; j < at + w; ++j) {
+                const double diff = c.x[j] - c.x[j + lag];
+                sum += diff * diff;
+            }
+            run += sum;
+            d[lag] = run > 0 ? sum * double(lag) / run : 1;
+        }
+        for (std::size_t lag = shortest; lag < longest; ++lag) {
+            if (d[lag] >= 0.15) continue;
+            while (lag + 1 < longest && d[lag + 1] < d[lag])
+                ++lag;
+            pitches.push_back(c.rate / double(lag));
+            break;
+        }
+    }
+    if (pitches.empty()) return std::nullopt;
+    std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+    return pitches[pitches.size() / 2];
+}
+
+double semitones(double from, double to) {
+    return 12 * std::log2(to / from);
+}
+
+// 糯糯 is rounder and lower, 朵朵 brighter and higher: each cue both characters have is
+// pitched at least 9 semitones higher in 朵朵's voice, and over all their cues the middle of
+// 朵朵's pitches lies an octave (within a tone) over 糯糯's.
+TEST(SoundQuality, TheTwoVoicesKeepTheirPitchesApart) {
+    const std::vector<CharResources> chars = builtinResources();
+    ASSERT_EQ(chars.size(), 2u);
+    const CharResources& low = chars[0];
+    const CharResources& high = chars[1];
+    ASSERT_EQ(low.c.id, "nuonuo");
+    ASSERT_EQ(high.c.id, "duoduo");
+    std::vector<double> lows, highs;
+    for (const auto& [key, files] : low.c.sounds) {
+        const auto other = high.c.sounds.find(key);
+        if (other == high.c.sounds.end()) continue;
+        for (std::size_t i = 0; i < files.size() && i < other->second.size(); ++i) {
+            const std::optional<double> a =
+                medianPitch(load(low.dir + "/sounds/" + files[i] + ".wav"));
+            const std::optional<double> b =
+                medianPitch(load(high.dir + "/sounds/" + other->second[i] + ".wav"));
+            ASSERT_TRUE(a && b) << key << ": no pitch";
+            EXPECT_GE(semitones(*a, *b), 9) << key << ": " << *a << " Hz and " << *b << " Hz";
+            lows.push_back(*a);
+            highs.push_back(*b);
+        }
+    }
+    ASSERT_FALSE(lows.empty());
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_NEAR(semitones(median(lows), median(highs)), 12, 2);
 }
 
 }  // namespace
