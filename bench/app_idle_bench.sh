@@ -1,53 +1,239 @@
 #!/usr/bin/env bash
-# Whole-process cost of a pet idling on a private Xvfb desktop: the time from start to the
-# first painted frame, the CPU share of one core over the idle period, and the peak memory
-# (VmHWM). Usage: bench/app_idle_bench.sh [path/to/nuonuopet] [seconds]
-# With COMPOSITOR=1 a compositing manager (xcompmgr) runs, as on most desktops; without one the
-# pet shapes its window to its silhouette.
+# Whole-process cost of the pets beside reference X programs, side by side in one run. Every
+# subject gets a private desktop of its own (Xvfb 1920x1080, openbox and, in the "xcompmgr"
+# round, the xcompmgr compositing manager), so the X server's and the compositor's time can be
+# put down to it; all desktops of a round run at the same time. For each round, scenario and
+# repetition it measures, over one window of WINDOW seconds: the subject's CPU (all its threads), its
+# X server's and its compositor's CPU, each as a share of one core, the subject's context
+# switches a second (all threads, voluntary and not), and its RSS and PSS at the end; for the
+# pets also the time from start to the first painted frame. It prints the median of the
+# repetitions as a Markdown table.
+#
+# Usage: bench/app_idle_bench.sh [label=program ...]
+#   default subjects: both release-built pets, oneko and xeyes
+#   WINDOW=60 (seconds) REPEATS=3 ROUNDS="xcompmgr none"
+#   SCENARIOS="still moving typing asleep walking"
+# Scenarios: still (idle, pointer still), moving (the pointer circles away from the pet),
+# typing (a key every 0.2 s), asleep (put to sleep from its menu; reference programs just
+# idle), walking (a double click on the pet every 3 s).
+# A benchmark, not a test: it is never run by CTest or CI. Needs Xvfb, openbox, xcompmgr,
+# xdotool, dbus-run-session, oneko and xeyes: scripts/install-deps.sh --bench.
 set -euo pipefail
-exe=${1:-build/release/bundles/糯糯桌宠.app/nuonuopet}
-seconds=${2:-60}
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
+here=$(cd "$(dirname "$0")/.." && pwd)
+window=${WINDOW:-60}
+repeats=${REPEATS:-3}
+rounds=${ROUNDS:-xcompmgr none}
+scenarios=${SCENARIOS:-still moving typing asleep walking}
+subjects=("$@")
+if [[ ${#subjects[@]} -eq 0 ]]; then
+    subjects=("糯糯=$here/build/release/bundles/糯糯桌宠.app/nuonuopet"
+              "朵朵=$here/build/release/bundles/朵朵桌宠.app/duoduopet"
+              "oneko=/usr/games/oneko" "xeyes=/usr/bin/xeyes")
+fi
+hz=$(getconf CLK_TCK)
+page_kb=$(($(getconf PAGESIZE) / 1024))
+top=$(mktemp -d)
+all_pids=()
+cleanup() {
+    for p in "${all_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$top"
+}
 trap cleanup EXIT
 
-exec 3> >(cat > "$work/display")
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$XDG_CONFIG_HOME/mosswick" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-printf '[General]\nwelcomeShown.v1=true\n' > "$XDG_CONFIG_HOME/mosswick/$(basename "$exe").ini"
-openbox --startup "touch $work/wm" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -e "$work/wm" ]] && break; sleep 0.05; done
-if [[ "${COMPOSITOR:-0}" == 1 ]]; then
-    xcompmgr >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.05; done
-fi
+is_pet() { [[ "$1" == *pet ]]; }
 
-start=$(date +%s.%N)
-PETS_PRINT_READY=1 dbus-run-session -- "$exe" > "$work/out" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 2000); do grep -q ready "$work/out" 2>/dev/null && break; sleep 0.005; done
-grep -q ready "$work/out" || { echo "no frame within 10 s from $exe" >&2; exit 1; }
-first=$(date +%s.%N)
-pid=$(pgrep -n -f "$(basename "$exe")$")
+# CPU ticks (user + system) of a process, all its threads.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# Context switches of all threads of a process.
+switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/ctxt_switches/ {n += $2} END {print n + 0}'
+}
 
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
-t0=$(ticks); w0=$(date +%s.%N)
-sleep "$seconds"
-t1=$(ticks); w1=$(date +%s.%N)
-hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+# start_desktop DIR ROUND: Xvfb, openbox and maybe xcompmgr; writes DIR/env and DIR/pids.
+start_desktop() {
+    local dir=$1 round=$2
+    mkdir -p "$dir/config/mosswick" "$dir/run" && chmod 700 "$dir/run"
+    exec 3> >(cat > "$dir/display")
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    echo "xserver $!" >> "$dir/pids"; all_pids+=($!)
+    exec 3>&-
+    for _ in $(seq 200); do [[ -s "$dir/display" ]] && break; sleep 0.05; done
+    local display=":$(head -n1 "$dir/display")"
+    echo "$display" > "$dir/env"
+    DISPLAY=$display openbox --startup "touch $dir/wm" >/dev/null 2>&1 &
+    all_pids+=($!)
+    for _ in $(seq 200); do [[ -e "$dir/wm" ]] && break; sleep 0.05; done
+    if [[ "$round" == xcompmgr ]]; then
+        DISPLAY=$display xcompmgr >/dev/null 2>&1 &
+        echo "compositor $!" >> "$dir/pids"; all_pids+=($!)
+    fi
+}
 
-awk -v s="$start" -v f="$first" -v t0="$t0" -v t1="$t1" -v w0="$w0" -v w1="$w1" -v hz="$hz" \
-    -v hwm="$hwm" -v rss="$rss" 'BEGIN {
-    printf "first frame after start: %.0f ms\n", (f - s) * 1000
-    printf "CPU while idling: %.2f %% of one core over %.0f s\n", 100 * (t1 - t0) / hz / (w1 - w0), w1 - w0
-    printf "memory: peak %.1f MB, now %.1f MB\n", hwm / 1024, rss / 1024
-}'
+# start_subject DIR PROGRAM: the subject on DIR's desktop; waits for its first frame.
+start_subject() {
+    local dir=$1 exe=$2 display
+    display=$(cat "$dir/env")
+    if is_pet "$exe"; then
+        printf '[General]\nwelcomeShown.v1=true\n' > "$dir/config/mosswick/$(basename "$exe").ini"
+        DISPLAY=$display XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
+            PETS_PRINT_READY=1 dbus-run-session -- "$exe" > "$dir/out" 2>/dev/null &
+        local session=$! started
+        started=$(date +%s%N)
+        all_pids+=($session)
+        for _ in $(seq 2000); do grep -q ready "$dir/out" 2>/dev/null && break; sleep 0.01; done
+        grep -q ready "$dir/out" || { echo "no frame within 20 s from $exe" >&2; exit 1; }
+        echo $((($(date +%s%N) - started) / 1000000)) > "$dir/first"
+        echo "subject $(pgrep -P "$session" -f "$(basename "$exe")$")" >> "$dir/pids"
+    else
+        DISPLAY=$display "$exe" >/dev/null 2>&1 &
+        echo "subject $!" >> "$dir/pids"; all_pids+=($!)
+        sleep 1
+    fi
+}
+
+pid_of() { awk -v k="$2" '$1 == k {print $2}' "$1/pids"; }
+
+# The pet's body centre on the screen, from its window's geometry.
+pet_centre() {
+    local display=$1 pid=$2 window geometry
+    window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$pid" | head -n1)
+    geometry=$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")
+    eval "$geometry"
+    echo "$((X + WIDTH / 2)) $((Y + HEIGHT - 120))"
+}
+
+# prepare DIR PROGRAM SCENARIO: puts the subject into the scenario's state (before timing).
+prepare() {
+    local dir=$1 exe=$2 scenario=$3 display pid
+    display=$(cat "$dir/env")
+    pid=$(pid_of "$dir" subject)
+    DISPLAY=$display xdotool mousemove 200 200
+    if [[ "$scenario" == asleep ]] && is_pet "$exe"; then
+        read -r cx cy < <(pet_centre "$display" "$pid")
+        DISPLAY=$display xdotool mousemove "$cx" "$cy" sleep 0.3 click 3 sleep 0.5 \
+            key --delay 60 Down Down Down Return mousemove 200 200
+        sleep 3  # the bed is made and the lids close
+    fi
+}
+
+# drive DIR PROGRAM SCENARIO SECONDS: the input of the scenario, in the background.
+drive() {
+    local dir=$1 exe=$2 scenario=$3 seconds=$4 display pid
+    display=$(cat "$dir/env")
+    pid=$(pid_of "$dir" subject)
+    case "$scenario" in
+        moving)
+            local steps=$((seconds * 25)) args=() i
+            for ((i = 0; i < steps; i++)); do
+                args+=(mousemove "$(awk -v i="$i" 'BEGIN {printf "%d", 600 + 300 * cos(i / 20)}')"
+                       "$(awk -v i="$i" 'BEGIN {printf "%d", 450 + 250 * sin(i / 20)}')" sleep 0.04)
+            done
+            DISPLAY=$display xdotool "${args[@]}" &
+            ;;
+        typing)
+            local keys=() i
+            for ((i = 0; i < seconds * 5; i++)); do keys+=(a); done
+            DISPLAY=$display xdotool key --delay 200 "${keys[@]}" &
+            ;;
+        walking)
+            if is_pet "$exe"; then
+                (for ((i = 0; i < seconds / 3; i++)); do
+                    read -r cx cy < <(pet_centre "$display" "$pid")
+                    DISPLAY=$display xdotool mousemove "$cx" "$cy" sleep 0.15 \
+                        click --repeat 2 --delay 90 1 mousemove 200 200
+                    sleep 2.6
+                done) &
+            else
+                sleep "$seconds" &
+            fi
+            ;;
+        *) sleep "$seconds" & ;;
+    esac
+    echo "driver $!" >> "$dir/pids"; all_pids+=($!)
+}
+
+# One window of measurement over every subject's desktop at once; appends result lines
+# "round scenario label cpu xcpu compcpu switches rss pss first" to $top/results.
+measure_once() {
+    local round=$1 scenario=$2 rep=$3 n=${#subjects[@]} i
+    local dirs=()
+    for ((i = 0; i < n; i++)); do
+        dirs+=("$top/$round-$scenario-$rep-$i")
+        start_desktop "${dirs[i]}" "$round"
+    done
+    for ((i = 0; i < n; i++)); do start_subject "${dirs[i]}" "${subjects[i]#*=}"; done
+    for ((i = 0; i < n; i++)); do prepare "${dirs[i]}" "${subjects[i]#*=}" "$scenario"; done
+    sleep 2
+    local t0=() x0=() c0=() s0=()
+    for ((i = 0; i < n; i++)); do
+        drive "${dirs[i]}" "${subjects[i]#*=}" "$scenario" "$window"
+    done
+    for ((i = 0; i < n; i++)); do
+        local d=${dirs[i]}
+        t0+=("$(ticks "$(pid_of "$d" subject)")")
+        x0+=("$(ticks "$(pid_of "$d" xserver)")")
+        c0+=("$( [[ -n "$(pid_of "$d" compositor)" ]] && ticks "$(pid_of "$d" compositor)" || echo 0)")
+        s0+=("$(switches "$(pid_of "$d" subject)")")
+    done
+    local w0 w1
+    w0=$(date +%s.%N)
+    sleep "$window"
+    w1=$(date +%s.%N)
+    for ((i = 0; i < n; i++)); do
+        local d=${dirs[i]} pid t1 x1 c1 s1 rss pss first
+        pid=$(pid_of "$d" subject)
+        t1=$(ticks "$pid")
+        x1=$(ticks "$(pid_of "$d" xserver)")
+        c1=$( [[ -n "$(pid_of "$d" compositor)" ]] && ticks "$(pid_of "$d" compositor)" || echo 0)
+        s1=$(switches "$pid")
+        rss=$(awk '/^Rss:/ {print $2}' "/proc/$pid/smaps_rollup")
+        pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
+        first=$(cat "$d/first" 2>/dev/null || echo -1)
+        awk -v r="$round" -v s="$scenario" -v l="${subjects[i]%%=*}" -v hz="$hz" \
+            -v dt="$(awk -v a="$w0" -v b="$w1" 'BEGIN {print b - a}')" -v t="$((t1 - t0[i]))" -v x="$((x1 - x0[i]))" \
+            -v c="$((c1 - c0[i]))" -v sw="$((s1 - s0[i]))" -v rss="$rss" -v pss="$pss" -v first="$first" \
+            'BEGIN {printf "%s %s %s %.3f %.3f %.3f %.1f %.1f %.1f %d\n", r, s, l,
+                    100 * t / hz / dt, 100 * x / hz / dt, 100 * c / hz / dt, sw / dt,
+                    rss / 1024, pss / 1024, first}' >> "$top/results"
+    done
+    for ((i = 0; i < n; i++)); do
+        while read -r _ p; do kill "$p" 2>/dev/null || true; done < "${dirs[i]}/pids"
+    done
+    for p in "${all_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    all_pids=()
+}
+
+for round in $rounds; do
+    for scenario in $scenarios; do
+        for ((rep = 1; rep <= repeats; rep++)); do
+            echo "round $round, $scenario, repetition $rep of $repeats" >&2
+            measure_once "$round" "$scenario" "$rep"
+        done
+    done
+done
+
+echo "| Compositor | Scenario | Program | CPU % | X server % | Compositor % | Switches/s | RSS MB | PSS MB | First frame ms |"
+echo "|---|---|---|---:|---:|---:|---:|---:|---:|---:|"
+awk '{key = $1 " " $2 " " $3; if (!(key in order)) order[key] = ++n; k[key]++
+      for (f = 4; f <= 10; f++) v[key, f, k[key]] = $f}
+     END {
+        for (key in order) keys[order[key]] = key
+        for (i = 1; i <= n; i++) {
+            key = keys[i]
+            split(key, part, " ")
+            line = "| " part[1] " | " part[2] " | " part[3]
+            for (f = 4; f <= 10; f++) {
+                m = k[key]; delete a
+                for (j = 1; j <= m; j++) a[j] = v[key, f, j]
+                for (x = 1; x <= m; x++) for (y = x + 1; y <= m; y++)
+                    if (a[y] < a[x]) { t = a[x]; a[x] = a[y]; a[y] = t }
+                med = m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+                if (f == 10) line = line (med < 0 ? " | —" : sprintf(" | %d", med))
+                else line = line sprintf(f <= 6 ? " | %.2f" : " | %.1f", med)
+            }
+            print line " |"
+        }
+     }' "$top/results"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the pets need to build (and, with --test, to run every
-# test). Installs only what is missing; runs apt-get as root or through sudo.
+# test; with --bench, also the reference programs of bench/app_idle_bench.sh). Installs only
+# what is missing; runs apt-get as root or through sudo.
 set -euo pipefail
 
 build_pkgs=(
@@ -17,9 +18,11 @@ test_pkgs=(
     pulseaudio pulseaudio-utils trayer
     file desktop-file-utils appstream
 )
+bench_pkgs=(oneko x11-apps)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
+[[ "${1:-}" == "--bench" ]] && want+=("${test_pkgs[@]}" "${bench_pkgs[@]}")
 
 missing=()
 for pkg in "${want[@]}"; do
