@@ -51,9 +51,11 @@ struct RunningPet {
     // the point is over the pet.
     bool pointTo(int px, int py, bool overPet) {
         x.xdotool({"mousemove", QString::number(px), QString::number(py)});
-        const Geometry at = x.geometry(window());
-        return takesClicksAt(x.environment().value("DISPLAY"), window(),
-                             {px - at.x, py - at.y}) == overPet;
+        QString w;
+        if (!waitFor([&] { return !(w = window()).isEmpty(); })) return false;
+        const Geometry at = x.geometry(w);
+        return takesClicksAt(x.environment().value("DISPLAY"), w, {px - at.x, py - at.y}) ==
+               overPet;
     }
     // On a first run the pet comes first, then its welcome beside it: two windows, the
     // smaller one the welcome. Answers it with Return.

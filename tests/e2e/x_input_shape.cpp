@@ -6,8 +6,11 @@
 namespace pets::e2e {
 
 bool takesClicksAt(const QString& display, const QString& window, QPoint at) {
+    if (window.toULong() == 0) return false;
     Display* d = XOpenDisplay(display.toLocal8Bit().constData());
     if (!d) return false;
+    // A window that is gone by now takes no clicks; its X error must not end the test.
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     int count = 0;
     int ordering = 0;
     XRectangle* rects = XShapeGetRectangles(d, window.toULong(), ShapeInput, &count, &ordering);
@@ -19,6 +22,7 @@ bool takesClicksAt(const QString& display, const QString& window, QPoint at) {
     }
     if (rects) XFree(rects);
     XCloseDisplay(d);
+    XSetErrorHandler(previous);
     return inside;
 }
 
