@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/standing_area.h"
 
 namespace pets {
 
@@ -85,11 +86,14 @@ void AppDelegate::tick() {
     last_ = now;
     followWindow(now);
 
-    const ScreenRect frame = allFrame();
-    pet_.screenMin = frame.minX();
-    pet_.screenMax = frame.maxX();
-
+    const std::vector<Screen> screens = p_.desktop->screens();
     const double H = c.heightPt;
+    if (!screens.empty()) {
+        const Span walkable = walkableSpan(screens, {pet_.x, pet_.y}, H);
+        pet_.screenMin = walkable.min;
+        pet_.screenMax = walkable.max;
+    }
+
     const Vec2 m = p_.desktop->pointer();
     const double dx = m.x - pet_.x;
     const double dy = m.y - (pet_.y + 0.62 * H);
@@ -98,9 +102,12 @@ void AppDelegate::tick() {
 
     pet_.step(dt);
 
-    if (!frame.null) {
-        pet_.x = std::min(std::max(pet_.x, frame.minX() + 40), frame.maxX() - 40);
-        pet_.y = std::min(std::max(pet_.y, frame.minY()), frame.maxY() - 0.5 * H);
+    // Always on a monitor: a walk, drag or call that would leave them ends at the nearest
+    // point on one, and so does a change of the monitors.
+    if (!screens.empty()) {
+        const Vec2 on = nearestStandingPoint(screens, {pet_.x, pet_.y}, H);
+        pet_.x = on.x;
+        pet_.y = on.y;
     }
     placeWindow(now);
 
@@ -303,7 +310,10 @@ void AppDelegate::doPose(const std::string& key) {
 }
 
 void AppDelegate::doWalk() {
-    const double mid = allFrame().midX();
+    const std::vector<Screen> screens = p_.desktop->screens();
+    const Span walkable = screens.empty() ? Span{pet_.x, pet_.x}
+                                          : walkableSpan(screens, {pet_.x, pet_.y}, c.heightPt);
+    const double mid = (walkable.min + walkable.max) / 2;
     pet_.startWalk(pet_.x > mid ? -1 : 1, 3.5);
 }
 

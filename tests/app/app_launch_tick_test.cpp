@@ -1,6 +1,8 @@
 // Launch, the frame tick's order and clamps, petting, typing, automatic sleep, reminders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "character/builtin_chars.h"
@@ -99,6 +101,102 @@ TEST(AppTick, ThePetStaysOnAScreenWhenScreensComeAndGo) {
     EXPECT_GE(f.window->asked.x, 1280 + 40 - 170);
 }
 
+// Three monitors of unequal sizes, tops aligned (y up): A 1280 × 800 (primary), B 1280 × 400
+// to its right, C 800 × 300 to the right of B. Below B and C the bounding box is empty.
+std::vector<Screen> unequalMonitors() {
+    const ScreenRect a = ScreenRect::of(0, 0, 1280, 800);
+    const ScreenRect b = ScreenRect::of(1280, 400, 1280, 400);
+    const ScreenRect c = ScreenRect::of(2560, 500, 800, 300);
+    return {{a, a}, {b, b}, {c, c}};
+}
+
+// Whether a pet `height` points tall stands at `at` on one of `screens`.
+bool onAMonitor(const std::vector<Screen>& screens, Vec2 at, double height) {
+    return std::any_of(screens.begin(), screens.end(), [&](const Screen& s) {
+        return at.x >= s.frame.minX() && at.x <= s.frame.maxX() &&
+               at.y >= s.visibleFrame.minY() && at.y <= s.frame.maxY() - 0.5 * height;
+    });
+}
+
+TEST(AppTick, AWalkNeverLeavesTheMonitors) {
+    AppFixture f(nuonuoChar());
+    f.desktop->screenList = unequalMonitors();
+    Pet& pet = f.app->pet();
+    struct Case {
+        const char* what;
+        Vec2 from;
+        double dir;
+        double maxX;  // the walk ends at or before it
+    };
+    for (const Case& tc : {Case{"along A's floor towards B", {1100, 0}, 1, 1280},
+                           Case{"along B's floor towards C", {2300, 400}, 1, 2560},
+                           Case{"along B's floor back over A", {1400, 400}, -1, 2560}}) {
+        pet.setIdle();
+        pet.x = tc.from.x;
+        pet.y = tc.from.y;
+        pet.startWalk(tc.dir, 20);
+        for (int frame = 0; frame < 60 * 20 && pet.mode == Mode::walk; ++frame) {
+            f.run(1.0 / 60);
+            ASSERT_TRUE(onAMonitor(f.desktop->screenList, {pet.x, pet.y}, 170))
+                << tc.what << ": at " << pet.x << "," << pet.y;
+        }
+        EXPECT_LE(pet.x, tc.maxX) << tc.what;
+        EXPECT_EQ(pet.y, tc.from.y) << tc.what;
+    }
+}
+
+TEST(AppTick, WhereverThePetIsPutItEndsOnTheNearestMonitor) {
+    AppFixture f(nuonuoChar());
+    f.desktop->screenList = unequalMonitors();
+    Pet& pet = f.app->pet();
+    struct Case {
+        const char* what;
+        Vec2 put;
+        Vec2 ends;
+    };
+    for (const Case& tc : {Case{"on A", {600, 300}, {600, 300}},
+                           Case{"under B, near its bottom", {1800, 300}, {1800, 400}},
+                           Case{"under B, near A", {1300, 50}, {1280, 50}},
+                           Case{"under C", {3000, 100}, {3000, 500}},
+                           Case{"beside C, past the desktop", {4000, 600}, {3320, 600}},
+                           Case{"below A", {500, -200}, {500, 0}},
+                           Case{"above everything", {2000, 2000}, {2000, 715}}}) {
+        pet.setIdle();
+        pet.x = tc.put.x;
+        pet.y = tc.put.y;
+        f.run(1.0 / 60);
+        EXPECT_EQ(pet.x, tc.ends.x) << tc.what;
+        EXPECT_EQ(pet.y, tc.ends.y) << tc.what;
+    }
+}
+
+// Walks and the partner's targets are kept to the monitors the pet can walk along at its
+// height; a monitor unplugged under the pet puts it on the nearest one left.
+TEST(AppTick, ThePetWalksOnlyWhereMonitorsAreAndFollowsThemWhenTheyChange) {
+    AppFixture f(nuonuoChar());
+    f.desktop->screenList = unequalMonitors();
+    Pet& pet = f.app->pet();
+    struct Case {
+        Vec2 at;
+        double min, max;
+    };
+    for (const Case& tc : {Case{{600, 0}, 0, 1280}, Case{{1800, 400}, 0, 2560},
+                           Case{{3000, 550}, 0, 3360}}) {
+        pet.x = tc.at.x;
+        pet.y = tc.at.y;
+        f.run(1.0 / 60);
+        EXPECT_EQ(pet.screenMin, tc.min) << tc.at.x;
+        EXPECT_EQ(pet.screenMax, tc.max) << tc.at.x;
+    }
+    pet.x = 1800;
+    pet.y = 400;
+    f.run(1.0 / 60);
+    f.desktop->screenList.erase(f.desktop->screenList.begin() + 1);  // B unplugged
+    f.run(1.0 / 60);
+    EXPECT_TRUE(onAMonitor(f.desktop->screenList, {pet.x, pet.y}, 170)) << pet.x << "," << pet.y;
+    EXPECT_EQ(pet.x, 1280);
+}
+
 TEST(AppTick, FrameTimeIsCappedAndNeverNegative) {
     AppFixture f(nuonuoChar());
     f.clock->advance(2);
@@ -138,7 +236,7 @@ TEST(AppTick, KeepsThePetOnTheDesktop) {
     f.app->pet().y = -50;
     f.run(1.0 / 60);
     EXPECT_EQ(f.app->pet().x, 40);
-    EXPECT_EQ(f.app->pet().y, 0);
+    EXPECT_EQ(f.app->pet().y, 80) << "the ground is the bottom of the visible area, above a panel";
     f.app->pet().y = 2000;
     f.run(1.0 / 60);
     EXPECT_EQ(f.app->pet().y, 900 - 0.5 * 170);

@@ -334,6 +334,43 @@ TEST_F(PetApp, AClickOnThePetIsHeard) {
         << peak;
 }
 
+// One X screen of two RandR monitors of unequal sizes, tops aligned: the output's own 1280 × 800
+// on the left (the primary) and a 1280 × 400 monitor to its right, with nothing below it. The
+// pet's window moved there from outside (as a window manager or a tool might) does not leave
+// the pet where no monitor is: it ends on the nearest one.
+TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
+    XSession session(true, 2 * XSession::kWidth, XSession::kHeight);
+    ASSERT_TRUE(session.ready());
+    session.run("xrandr", {"--newmode", "left", "60", "1280", "1300", "1400", "1500", "800", "810",
+                           "820", "830"});
+    session.run("xrandr", {"--addmode", "screen", "left"});
+    session.run("xrandr",
+                {"--fb", "2560x800", "--output", "screen", "--mode", "left", "--primary"});
+    session.run("xrandr", {"--setmonitor", "right", "1280/338x400/106+1280+0", "none"});
+    ASSERT_TRUE(session.run("xrandr", {"--listmonitors"}).contains("Monitors: 2"));
+    QDir().mkpath(session.configHome() + "/mosswick");
+    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nwelcomeShown.v1=true\n");
+    ini.close();
+    RunningPet pet(session, false);
+    ASSERT_TRUE(pet.ready);
+    const QString w = pet.window();
+    ASSERT_TRUE(waitFor([&] { return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380}; }))
+        << "not at home: " << session.geometry(w).x << "," << session.geometry(w).y;
+
+    // The ground point to x 1800, y 800 (y down): below the right monitor.
+    session.xdotool({"windowmove", w, QString::number(1800 - 170), QString::number(kWinY)});
+    ASSERT_TRUE(waitFor([&] { return session.geometry(w).x != kWinX; })) << "the window stayed";
+    const auto onAMonitor = [&] {
+        const Geometry g = session.geometry(w);
+        const int x = g.x + 170;  // the ground point, 170 points from the window's left
+        const int y = g.y + 380 - 22;  // and 22 above its bottom
+        return (x <= 1280 && y <= 800) || (x >= 1280 && y <= 400);
+    };
+    EXPECT_TRUE(waitFor(onAMonitor)) << session.geometry(w).x << "," << session.geometry(w).y;
+}
+
 // A copy of 糯糯's bundle under `dir` whose files for which `replace` is true (relative paths
 // under Resources/) are FIFOs; returns its executable.
 QString bundleWithFifos(const QString& dir, const std::function<bool(const QString&)>& replace) {

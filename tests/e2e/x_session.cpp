@@ -29,7 +29,7 @@ QString firstLine(QProcess& process) {
 
 }  // namespace
 
-XSession::XSession(bool windowManager) {
+XSession::XSession(bool windowManager, int width, int height) {
     env_ = QProcessEnvironment::systemEnvironment();
     for (const char* dir : {"config", "data", "cache", "runtime"})
         QDir(home_.path()).mkdir(dir);
@@ -45,7 +45,7 @@ XSession::XSession(bool windowManager) {
 
     QProcess* xvfb =
         start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                       QString("%1x%2x24").arg(kWidth).arg(kHeight), "-nolisten", "tcp"});
+                       QString("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp"});
     const QString display = firstLine(*xvfb);
     if (display.isEmpty()) return;
     env_.insert("DISPLAY", ":" + display);

@@ -32,8 +32,8 @@ class XSession {
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 800;
 
-    // With `windowManager` false the desktop has none (a bare X server).
-    explicit XSession(bool windowManager = true);
+    // A desktop of one `width` × `height` screen, with openbox unless `windowManager` is false.
+    explicit XSession(bool windowManager = true, int width = kWidth, int height = kHeight);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
