@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
+#include "fakes/fake_random.h"
 #include "pet/pet.h"
 #include "pet/window_geometry.h"
 #include "render/art_store.h"
 #include "render/canvas.h"
 #include "render/painter.h"
 #include "render/sprite.h"
-#include "fakes/fake_random.h"
 #include "tests/unit/test_chars.h"
 
 namespace pets::testing {
@@ -66,12 +66,14 @@ inline Pet makePet(Char c = plainChar()) {
     return Pet(std::move(c), std::make_shared<FakeRandom>());
 }
 
-// A frame painted by `paint` on a fresh y-up canvas.
-inline QImage paintFrame(const std::function<void(Canvas&)>& paint) {
-    QImage img(kWinW, kWinH, QImage::Format_ARGB32_Premultiplied);
+// A frame painted by `paint` on a fresh y-up canvas, at `ratio` device pixels a point.
+inline QImage paintFrame(const std::function<void(Canvas&)>& paint, double ratio = 1) {
+    QImage img(static_cast<int>(kWinW * ratio), static_cast<int>(kWinH * ratio),
+               QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter painter(&img);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(ratio, ratio);
     Canvas g(painter, kWinH);
     paint(g);
     return img;
@@ -152,17 +154,19 @@ inline QColor spriteColor(const QImage& frame, double x, double y) {
 }
 
 // The front of `c` drawn alone from `front`, with motion `m`, for `pet` (a fresh one of `c`
-// when null).
+// when null), at `ratio` device pixels a point.
 inline QImage frontBody(const Char& c, const QImage& front, const Motion& m,
-                        const Pet* pet = nullptr) {
+                        const Pet* pet = nullptr, double ratio = 1) {
     ArtDir dir;
     dir.put(c.front, front);
     ArtStore store(dir.path());
     const Pet rest = makePet(c);
     const Pet& p = pet ? *pet : rest;
-    return paintFrame([&](Canvas& g) {
-        Painter::sprite(g, store, {c.front, true, 1, false, 1}, c, m, p, kPetCx, kGroundY);
-    });
+    return paintFrame(
+        [&](Canvas& g) {
+            Painter::sprite(g, store, {c.front, true, 1, false, 1}, c, m, p, kPetCx, kGroundY);
+        },
+        ratio);
 }
 
 // A motion record with no shadow, so that a frame holds only the layers under test.

@@ -27,24 +27,12 @@ TEST(SpriteTest, FlapColumnsMoveByTheirWeightAlongTheBand) {
     EXPECT_TRUE(near(spriteColor(frame, 63, 12), kRed));
 }
 
-// The front of `c` alone at `ratio` device pixels a point, for `forPet` (a fresh one of `c`
-// when null).
-QImage bodyAt(const Char& c, const QImage& front, const Motion& m, double ratio,
-              const Pet* forPet = nullptr) {
-    ArtDir dir;
-    dir.put(c.front, front);
-    ArtStore store(dir.path());
-    const Pet rest = makePet(c);
-    const Pet& pet = forPet ? *forPet : rest;
-    QImage img(static_cast<int>(kWinW * ratio), static_cast<int>(kWinH * ratio),
-               QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter painter(&img);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(ratio, ratio);
-    Canvas g(painter, kWinH);
-    Painter::sprite(g, store, {c.front, true, 1, false, 1}, c, m, pet, kPetCx, kGroundY);
-    return img;
+// A red front `size` pixels square with its legs painted blue.
+QImage withLegs(int size, const std::vector<Leg>& legs) {
+    QImage front = solid(size, size, kRed);
+    for (const Leg& l : legs)
+        paintRect(front, QRectF(l.x0, l.y0, l.x1 - l.x0, l.y1 - l.y0).toRect(), kBlue);
+    return front;
 }
 
 // The first pixel where two frames differ by more than `tol` in a channel (premultiplied,
@@ -96,7 +84,7 @@ TEST(SpriteTest, AFlappingBandBendsWithoutStepsAtItsCuts) {
             c.frontFlaps = {Flap{20, 20, 90, 40, 20, 90, 30, kHalfPi, 0}};
             paintRect(front, QRect(20, 29, 70, 3), kBlue);
         }
-        const QImage frame = bodyAt(c, front, Motion{}, k.ratio);
+        const QImage frame = frontBody(c, front, Motion{}, nullptr, k.ratio);
         // The device column (row) of the band's first sprite column (row).
         const QPointF corner = spritePoint(0, 0);
         const int origin =
@@ -122,9 +110,9 @@ TEST(SpriteTest, ABandAtRestIsDrawnAsPainted) {
     for (const bool horizontal : {false, true}) {
         for (const double ratio : {1.0, 2.0, 3.0}) {
             Char c = plainChar();
-            const QImage painted = bodyAt(c, front, Motion{}, ratio);
+            const QImage painted = frontBody(c, front, Motion{}, nullptr, ratio);
             c.frontFlaps = {Flap{10, 10, 80, 70, 10, 80, 30, 0, 0, horizontal}};
-            const QImage frame = bodyAt(c, front, Motion{}, ratio);
+            const QImage frame = frontBody(c, front, Motion{}, nullptr, ratio);
             const std::optional<QPoint> at = firstDifference(frame, painted, 3);
             EXPECT_FALSE(at) << horizontal << " ratio " << ratio << " at " << at->x() << ", "
                              << at->y();
@@ -147,9 +135,7 @@ TEST(SpriteTest, OverlappingBandsKeepTheirOverlapOnTheBody) {
 TEST(SpriteTest, TypingLegsTakeOverOnlyWhileTheWalkIsStill) {
     Char c = plainChar();
     c.frontLegs = {Leg{20, 60, 45, 100, 0}, Leg{55, 60, 80, 100, std::numbers::pi}};
-    QImage front = solid(100, 100, kRed);
-    paintRect(front, QRect(20, 60, 25, 40), kBlue);
-    paintRect(front, QRect(55, 60, 25, 40), kBlue);
+    const QImage front = withLegs(100, c.frontLegs);
     Pet pet = makePet(c);
     pet.typingA = 0.5;
     pet.pawPress = {1, 0};  // paw 0 presses: leg 1 rises by 26 × 0.55 × 0.5
@@ -169,18 +155,16 @@ TEST(SpriteTest, TypingLegsTakeOverOnlyWhileTheWalkIsStill) {
 TEST(SpriteTest, TypingLegsLeaveNoSeamAtTheEdgesOfTheirHoles) {
     Char c = plainChar();
     c.frontLegs = {Leg{61, 180, 136, 300, 0}, Leg{164, 180, 239, 300, std::numbers::pi}};
-    QImage front = solid(300, 300, kRed);
-    paintRect(front, QRect(61, 180, 75, 120), kBlue);
-    paintRect(front, QRect(164, 180, 75, 120), kBlue);
+    const QImage front = withLegs(300, c.frontLegs);
     for (const double ratio : {1.0, 2.0, 3.0}) {
-        const QImage painted = bodyAt(c, front, Motion{}, ratio);
+        const QImage painted = frontBody(c, front, Motion{}, nullptr, ratio);
         Pet pet = makePet(c);
         pet.typingA = 1;
         const std::optional<QPoint> at =
-            firstDifference(bodyAt(c, front, Motion{}, ratio, &pet), painted, 3);
+            firstDifference(frontBody(c, front, Motion{}, &pet, ratio), painted, 3);
         EXPECT_FALSE(at) << "at rest, ratio " << ratio << " at " << at->x() << ", " << at->y();
         pet.pawPress = {1, 0};  // leg 1 rises by 26 × 0.55 sprite pixels
-        const QImage raised = bodyAt(c, front, Motion{}, ratio, &pet);
+        const QImage raised = frontBody(c, front, Motion{}, &pet, ratio);
         // The body's columns either side of the raised leg stay opaque down to its foot.
         for (const double x : {163.5, 239.5}) {
             for (double y = 182; y < 284; y += 4) {
