@@ -60,6 +60,20 @@ class PairApps : public ::testing::Test {
             return textAt(m, "from") == from && textAt(m, "type") == type;
         });
     }
+    // How many position reports the test heard from `from`.
+    long statesFrom(const char* from) const {
+        return std::count_if(heard.begin(), heard.end(), [&](const BusMessage& m) {
+            return textAt(m, "from") == from && textAt(m, "type") == "state";
+        });
+    }
+    // Sends SIGTERM to `pet` (whose id is `id`): it ends at once, with exit code 0 and its bye.
+    void terminateAndExpectBye(TracedPet& pet, const char* id) {
+        pet.process->terminate();
+        EXPECT_TRUE(until([&] { return pet.process->state() == QProcess::NotRunning; }, 5s))
+            << "the signal was lost";
+        EXPECT_EQ(pet.process->exitCode(), 0);
+        EXPECT_TRUE(until([&] { return heardFrom(id, "bye"); }, 2s));
+    }
     // The process owning a pet's identifier on the bus, remembered to be ended by the test.
     qint64 detachedPet(const char* id) {
         const QDBusReply<uint> pid =
@@ -221,11 +235,7 @@ TEST_F(PairApps, ATerminationSignalDuringTheWelcomeEndsThePetWithItsBye) {
     const qint64 pid = nuonuo.process->processId();
     ASSERT_TRUE(waitFor([&] { return session.visibleWindowsOf(pid).size() == 2; }, 15s))
         << "no welcome beside the pet";
-    nuonuo.process->terminate();
-    EXPECT_TRUE(until([&] { return nuonuo.process->state() == QProcess::NotRunning; }, 5s))
-        << "the signal was lost";
-    EXPECT_EQ(nuonuo.process->exitCode(), 0);
-    EXPECT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); }, 2s));
+    terminateAndExpectBye(nuonuo, "nuonuo");
 }
 
 // SIGTERM while the partner-missing message is open (a pet alone in its folder, no partner
@@ -250,11 +260,7 @@ TEST_F(PairApps, ATerminationSignalDuringTheMissingPartnerMessageEndsThePet) {
     const qint64 pid = nuonuo.process->processId();
     ASSERT_TRUE(waitFor([&] { return session.visibleWindowsOf(pid).size() == 2; }))
         << "no message that the partner is missing";
-    nuonuo.process->terminate();
-    EXPECT_TRUE(until([&] { return nuonuo.process->state() == QProcess::NotRunning; }, 5s))
-        << "the signal was lost";
-    EXPECT_EQ(nuonuo.process->exitCode(), 0);
-    EXPECT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); }, 2s));
+    terminateAndExpectBye(nuonuo, "nuonuo");
     EXPECT_FALSE(QFile::exists(home + "/opened")) << "the download page was opened";
 }
 
@@ -265,9 +271,7 @@ TEST_F(PairApps, OutputThatNobodyReadsDoesNotEndThePet) {
     env.insert("PETS_TRACE", "1");  // a line for every menu and sound cue
     session.start("sh", {"-c", "\"$0\" | true", PETS_NUONUO_EXE}, env);
     EXPECT_TRUE(until([&] {
-        return std::count_if(heard.begin(), heard.end(), [](const BusMessage& m) {
-                   return textAt(m, "from") == "nuonuo" && textAt(m, "type") == "state";
-               }) >= 3;
+        return statesFrom("nuonuo") >= 3;
     })) << "the pet vanished";
     ASSERT_NE(detachedPet("nuonuo"), 0);
 }
@@ -293,9 +297,7 @@ TEST_F(PairApps, SettingTheSystemClockBackOrForwardChangesNothing) {
         heard.clear();
         EXPECT_TRUE(until(
             [&] {
-                return std::count_if(heard.begin(), heard.end(), [](const BusMessage& m) {
-                           return textAt(m, "from") == "nuonuo" && textAt(m, "type") == "state";
-                       }) >= 3;
+                return statesFrom("nuonuo") >= 3;
             },
             5s))
             << "糯糯 stopped reporting after the clock moved by " << shift << " s";

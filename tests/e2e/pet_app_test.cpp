@@ -334,6 +334,13 @@ TEST_F(PetApp, AClickOnThePetIsHeard) {
         << peak;
 }
 
+// Settings in which 糯糯's welcome was shown before.
+bool welcomeShownBefore(const XSession& session) {
+    QDir().mkpath(session.configHome() + "/mosswick");
+    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
+    return ini.open(QIODevice::WriteOnly) && ini.write("[General]\nwelcomeShown.v1=true\n") > 0;
+}
+
 // One X screen of two RandR monitors of unequal sizes, tops aligned: the output's own 1280 × 800
 // on the left (the primary) and a 1280 × 400 monitor to its right, with nothing below it. The
 // pet's window moved there from outside (as a window manager or a tool might) does not leave
@@ -348,11 +355,7 @@ TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
                 {"--fb", "2560x800", "--output", "screen", "--mode", "left", "--primary"});
     session.run("xrandr", {"--setmonitor", "right", "1280/338x400/106+1280+0", "none"});
     ASSERT_TRUE(session.run("xrandr", {"--listmonitors"}).contains("Monitors: 2"));
-    QDir().mkpath(session.configHome() + "/mosswick");
-    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[General]\nwelcomeShown.v1=true\n");
-    ini.close();
+    ASSERT_TRUE(welcomeShownBefore(session));
     RunningPet pet(session, false);
     ASSERT_TRUE(pet.ready);
     const QString w = pet.window();
@@ -396,11 +399,7 @@ QString bundleWithFifos(const QString& dir, const std::function<bool(const QStri
 // FIFOs in place of the artwork, every sound and a tray icon: the pet still starts and paints,
 // takes a click (which plays a cue), and ends on SIGTERM; nothing blocks for good.
 TEST_F(PetApp, ArtSoundsAndIconsThatAreFifosNeverHangThePet) {
-    QDir().mkpath(session.configHome() + "/mosswick");
-    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[General]\nwelcomeShown.v1=true\n");
-    ini.close();
+    ASSERT_TRUE(welcomeShownBefore(session));
     const QString exe = bundleWithFifos(session.configHome() + "/fifo.app", [](const QString& f) {
         return f.startsWith("art/") || f.startsWith("sounds/") || f == "icons/tray_22.png";
     });

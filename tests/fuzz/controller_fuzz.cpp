@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/builtin_chars.h"
+#include "app/standing_area.h"
 #include "tests/app/app_fixture.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "fakes/invariants.h"
@@ -22,7 +23,9 @@ std::vector<Screen> screensFrom(FuzzInput& in) {
     for (int i = in.choice(3); i > 0; --i) {
         const ScreenRect frame = ScreenRect::of(in.range(-4000, 4000), in.range(-2000, 2000),
                                                 in.range(1, 4000), in.range(1, 3000));
-        screens.push_back({frame, frame});
+        const double panel = in.choice(2) ? in.range(0, frame.h / 4) : 0;  // at the bottom
+        screens.push_back(
+            {frame, ScreenRect::of(frame.x, frame.y + panel, frame.w, frame.h - panel)});
     }
     return screens;
 }
@@ -101,6 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         testing::checkPet(f.app->pet());
         testing::requireFinite(f.window->asked.x, "window x is not finite");
         testing::requireFinite(f.window->asked.y, "window y is not finite");
+        // After a frame the pet stands on a monitor, whatever came before.
+        f.run(1.0 / 60);
+        const std::vector<Screen>& screens = f.desktop->screenList;
+        const Vec2 at{f.app->pet().x, f.app->pet().y};
+        if (!screens.empty()) {
+            const Vec2 on = nearestStandingPoint(screens, at, f.app->c.heightPt);
+            testing::require(on.x == at.x && on.y == at.y, "the pet stands where no monitor is");
+        }
     }
     return 0;
 }
