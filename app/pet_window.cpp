@@ -119,13 +119,20 @@ PetWindow::PetWindow()
     // workspace (wlroots compositors' XWayland, bare X servers), the window goes around it:
     // an override-redirect window stays where it is put, above the managed ones, everywhere,
     // and is never given the focus.
-    if (x11::active() && !x11::managerKeepsAboveOnEveryWorkspace()) {
-        setWindowFlag(Qt::BypassWindowManagerHint);
-    }
+    const bool aroundManager = x11::active() && !x11::managerKeepsAboveOnEveryWorkspace();
+    if (aroundManager) setWindowFlag(Qt::BypassWindowManagerHint);
+    // Those are wlroots compositors when there is a Wayland session: their Xwayland hands a
+    // window every click on its surface, whatever its input shape.
+    fitsToPet_ = aroundManager && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(kWinSize);
+    shown_ = QRect(QPoint(0, 0), kWinSize);
+    if (fitsToPet_) {
+        resize(kWinSize);
+    } else {
+        setFixedSize(kWinSize);
+    }
     view_->frame = QImage(kWinSize * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
     view_->frame.setDevicePixelRatio(devicePixelRatioF());
     view_->frame.fill(Qt::transparent);
@@ -143,12 +150,12 @@ void PetWindow::moveTo(double x, double y) {
                         static_cast<int>(std::lround(primaryBottomEdge() - (y + kWinH))));
     if (target == position_) return;
     position_ = target;
-    move(target);
+    move(target + shown_.topLeft());
 }
 
 // Qt keeps the geometry as the window system reports it in configure events.
 Vec2 PetWindow::origin() const {
-    const QPoint topLeft = geometry().topLeft();
+    const QPoint topLeft = geometry().topLeft() - shown_.topLeft();
     return {static_cast<double>(topLeft.x()), primaryBottomEdge() - (topLeft.y() + kWinH)};
 }
 
@@ -167,7 +174,7 @@ void PetWindow::setInputBox(const ScreenRect& box) {
 // allow. Elsewhere Qt's window mask is the input region (Wayland's own windows).
 void PetWindow::applyInputBox() {
     const qreal ratio = devicePixelRatioF();
-    if (inputBox_.null || ratio == inputBoxRatio_) return;
+    if (inputBox_.null || ratio == inputBoxRatio_ || fitsToPet_) return;
     inputBoxRatio_ = ratio;
     const QRectF points(inputBox_.x, kWinH - inputBox_.maxY(), inputBox_.w, inputBox_.h);
     if (x11::active()) {
@@ -204,6 +211,23 @@ void PetWindow::requestRedraw() {
                           .adjusted(-1, -1, 1, 1);
     view_->update(now.united(lastInk_));
     lastInk_ = now;
+    if (fitsToPet_) fitToPet(now);
+}
+
+// The window covers what the frame shows (`drawn`, frame points: the pet, its shadow, props
+// and effects), in steps of 16 points so that it changes seldom; the pet's view inside it
+// stays where it was on the screen.
+void PetWindow::fitToPet(const QRect& drawn) {
+    if (drawn.isEmpty()) return;
+    constexpr int kStep = 16;
+    const auto down = [](int v) { return v / kStep * kStep; };
+    const auto up = [](int v, int limit) { return std::min(limit, (v + kStep) / kStep * kStep); };
+    const QRect part(QPoint(down(drawn.left()), down(drawn.top())),
+                     QPoint(up(drawn.right(), kWinW) - 1, up(drawn.bottom(), kWinH) - 1));
+    if (part == shown_) return;
+    shown_ = part;
+    view_->move(-shown_.topLeft());
+    setGeometry(QRect(position_ + shown_.topLeft(), shown_.size()));
 }
 
 // A compositing manager may start or stop while the pet runs: look about once a second.

@@ -72,6 +72,7 @@ class PetWindow final : public QWidget, public WindowHost {
     void followCompositor();
     void updateSilhouette();
     void applyInputBox();
+    void fitToPet(const QRect& drawn);
 
     PetView* view_;
     FramePainter painter_;
@@ -79,7 +80,11 @@ class PetWindow final : public QWidget, public WindowHost {
     FrameWorker worker_;
     ScreenRect inputBox_;      // window points, y up; null: not set yet
     qreal inputBoxRatio_ = 0;  // the device pixel ratio it was last sent at; 0: not sent
-    QPoint position_{-1, -1};
+    QPoint position_{-1, -1};  // the whole frame's top-left, global points (y down)
+    // Under a compositor whose Xwayland gives the whole window the clicks (its input shape
+    // unheard), the window shows only the part of the frame the pet is drawn in.
+    bool fitsToPet_ = false;
+    QRect shown_;  // the part of the frame the window shows, frame points (y down)
     bool compositor_ = true;
     int framesSinceCompositorCheck_ = 0;
     std::vector<QRect> silhouette_;  // the shape last sent, window points

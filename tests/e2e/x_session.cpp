@@ -96,37 +96,15 @@ QProcess* XSession::start(const QString& program, const QStringList& args,
 }
 
 QString XSession::run(const QString& program, const QStringList& args) const {
-    QProcess process;
-    process.setProcessEnvironment(env_);
-    process.start(program, args);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return runIn(env_, program, args);
 }
 
 std::vector<QString> XSession::visibleWindowsOf(qint64 pid) const {
-    std::vector<QString> out;
-    const QString ids = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
-        out.push_back(id.trimmed());
-    return out;
+    return e2e::visibleWindowsOf(env_, pid);
 }
 
 Geometry XSession::geometry(const QString& window) const {
-    Geometry g;
-    const QString shell = run("xdotool", {"getwindowgeometry", "--shell", window});
-    for (const QString& line : shell.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList kv = line.split('=');
-        if (kv.size() != 2) continue;
-        const int v = kv[1].toInt();
-        if (kv[0] == "X") g.x = v;
-        if (kv[0] == "Y") g.y = v;
-        if (kv[0] == "WIDTH") g.width = v;
-        if (kv[0] == "HEIGHT") g.height = v;
-    }
-    return g;
+    return windowGeometry(env_, window);
 }
 
 QString XSession::property(const QString& window, const QString& name) const {

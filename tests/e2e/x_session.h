@@ -12,20 +12,14 @@
 #include <memory>
 #include <vector>
 
+#include "tests/e2e/x_tools.h"
+
 namespace pets::e2e {
 
 using namespace std::chrono_literals;
 
 // Polls `condition` every 20 ms until it holds or `timeout` passes; returns its last value.
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
-
-struct Geometry {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Geometry&) const = default;
-};
 
 class XSession {
   public:
