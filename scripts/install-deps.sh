@@ -17,6 +17,7 @@ test_pkgs=(
     xvfb xauth dbus xdotool openbox x11-utils x11-xserver-utils xcompmgr imagemagick
     pulseaudio pulseaudio-utils trayer
     file desktop-file-utils appstream
+    sway mutter xwayland wtype qt6-wayland
 )
 bench_pkgs=(oneko x11-apps)
 
@@ -29,7 +30,12 @@ for pkg in "${want[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
         || missing+=("$pkg")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The Wayland end-to-end tests run sway, which refuses to run as root, as this user.
+e2e_user=pets-e2e
+needs_user=false
+[[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]] && [[ $(id -u) -eq 0 ]] \
+    && ! id "$e2e_user" >/dev/null 2>&1 && needs_user=true
+[[ ${#missing[@]} -eq 0 && $needs_user == false ]] && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()
@@ -41,7 +47,14 @@ else
     exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
+fi
+if [[ $needs_user == true ]]; then
+    echo "Adding the system user $e2e_user (for the Wayland end-to-end tests)"
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+        "$e2e_user"
+fi

@@ -1,0 +1,195 @@
+// The real pet app under headless Wayland compositors with Xwayland (sway and mutter), next
+// to a native Wayland window that reports the clicks and keys it gets.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRect>
+#include <QSettings>
+#include <optional>
+
+#include "app/dbus_bus_transport.h"
+#include "link/bus_message.h"
+#include "tests/e2e/wayland_session.h"
+#include "tests/e2e/x_session.h"
+
+namespace pets::e2e {
+namespace {
+
+using Compositor = WaylandSession::Compositor;
+
+// Polls `condition` with the event loop running (the bus delivers from it).
+bool until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
+    return waitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            return condition();
+        },
+        timeout);
+}
+
+// A process's output, line by line, as the test has read it so far.
+struct Output {
+    explicit Output(QProcess* p) : process(p) {}
+    bool printed(const std::function<bool(const QString&)>& match) {
+        process->waitForReadyRead(20);
+        while (process->canReadLine())
+            lines.push_back(QString::fromUtf8(process->readLine()).trimmed());
+        for (; seen < lines.size(); ++seen) {
+            if (match(lines[seen])) {
+                ++seen;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool waitFor(const QString& prefix, std::chrono::milliseconds timeout = 10s) {
+        return e2e::waitFor([&] { return printed([&](const QString& l) { return l.startsWith(prefix); }); },
+                            timeout);
+    }
+    QProcess* process;
+    QStringList lines;
+    qsizetype seen = 0;  // lines before this one were matched or passed over
+};
+
+class OnWayland : public ::testing::TestWithParam<Compositor> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(session.ready()) << session.failure().toStdString(); }
+
+    // A native window over the whole screen, focused, to click and type into; typed into
+    // until it has a key (the compositors may lose the first keys of a new keyboard).
+    Output startWitness() {
+        QProcessEnvironment env;
+        env.insert("QT_QPA_PLATFORM", "wayland");
+        Output witness(session.start(PETS_WITNESS_EXE, {}, env));
+        EXPECT_TRUE(witness.waitFor("ready"));
+        EXPECT_TRUE(waitFor([&] { return session.type("z") && witness.waitFor("key z", 500ms); }))
+            << "the native window gets no keys";
+        return witness;
+    }
+    // 糯糯, past its welcome, with its trace and a sound server to play its cues.
+    Output startPet(QProcessEnvironment env = {}) {
+        QDir().mkpath(session.configHome() + "/mosswick");
+        QSettings(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat)
+            .setValue("welcomeShown.v1", true);
+        env.insert("PETS_PRINT_READY", "1");
+        env.insert("PETS_TRACE", "1");
+        Output pet(session.start(PETS_NUONUO_EXE, {}, env));
+        EXPECT_TRUE(pet.waitFor("ready", 20s));
+        return pet;
+    }
+    void startSoundServer() {
+        session.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n",
+                                     "--load=module-null-sink sink_name=pets",
+                                     "--load=module-native-protocol-unix", "--log-target=stderr"});
+        EXPECT_TRUE(waitFor([&] {
+            return runIn(session.environment(), "pactl", {"info"}).contains("Server Name");
+        }));
+    }
+    // Types `letters` and waits until the native window has the last. (wtype may lose the
+    // first key of each run: a "z" goes first.)
+    bool typeIntoWitness(Output& witness, const QString& letters) {
+        return session.type("z" + letters) && witness.waitFor("key " + letters.right(1));
+    }
+
+    WaylandSession session{GetParam()};
+};
+
+TEST_P(OnWayland, ThePetStandsBottomRightTakesOnlyItsOwnClicksAndNeverTheFocus) {
+    startSoundServer();
+    Output witness = startWitness();
+    Output pet = startPet();
+    const int width = session.screen().width();
+    const int height = session.screen().height();
+    QString window;
+    ASSERT_TRUE(waitFor([&] {
+        const auto windows = session.visibleWindowsOf(pet.process->processId());
+        window = windows.size() == 1 ? windows.front() : QString();
+        return !window.isEmpty();
+    }));
+    // The pet's 340 × 380 frame stands 310 points from the right edge on the bottom edge, or
+    // just above it where the compositor keeps windows on the screen (mutter). Under sway,
+    // whose Xwayland gives a window every click on it, the window covers only the part of
+    // the frame the pet is drawn in.
+    const QRect frame(width - 310 - 170, height + 22 - 380, 340, 380);
+    const QRect raised = frame.translated(0, height - 1 - frame.bottom());
+    QRect shown;
+    EXPECT_TRUE(waitFor([&] {
+        const Geometry g = session.geometry(window);
+        shown = QRect(g.x, g.y, g.width, g.height);
+        return shown == frame || shown == raised ||
+               (GetParam() == Compositor::sway && frame.contains(shown) && shown.width() < 340);
+    })) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    const int petX = frame.x() + 170;
+    const int groundY = (shown == raised ? raised.y() : frame.y()) + 380 - 22;
+    const int bodyY = groundY - 100;
+
+    EXPECT_TRUE(typeIntoWitness(witness, "bc"));
+    // Beside the pet the click reaches the native window (checked under sway: no button of
+    // mutter's remote desktop pointer reaches this native window, only X windows); on the
+    // pet the pet hears it.
+    if (GetParam() == Compositor::sway) {
+        ASSERT_TRUE(session.pointTo(petX - 140, bodyY));
+        ASSERT_TRUE(session.click("left"));
+        EXPECT_TRUE(witness.waitFor("press"));
+    }
+    ASSERT_TRUE(session.pointTo(petX, bodyY));
+    ASSERT_TRUE(session.click("left"));
+    EXPECT_TRUE(pet.waitFor("sound nn_click"));
+    EXPECT_FALSE(witness.printed([](const QString& l) { return l.startsWith("press"); }))
+        << "the click on the pet fell through";
+    // The keyboard stayed with the native window.
+    EXPECT_TRUE(typeIntoWitness(witness, "de"));
+}
+
+// Sleep is read from the pet's own reports on the pet bus ("state", every 0.8 s).
+TEST_P(OnWayland, DoesNotFallAsleepWhileANativeWindowIsTypedInto) {
+    Output witness = startWitness();
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-listener");
+    DBusBusTransport transport(bus, "com.mosswick.nuonuopet");
+    std::optional<bool> asleep;
+    int reports = 0;
+    bool sleptWhileTyping = false;
+    transport.listen([&](const BusMessage& message) {
+        if (textAt(message, "type") != "state") return;
+        asleep = boolAt(message, "sleep");
+        ++reports;
+    });
+    QProcessEnvironment env;
+    env.insert("PETS_TEST_AWAY_SECONDS", "3");
+    Output pet = startPet(env);
+    ASSERT_TRUE(until([&] { return reports > 0; }));
+
+    // A key every second for three times the away time.
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(typeIntoWitness(witness, "k"));
+        until([&] { return false; }, 1s);
+        sleptWhileTyping = sleptWhileTyping || asleep.value_or(false);
+    }
+    EXPECT_FALSE(sleptWhileTyping) << "the pet fell asleep while the user typed";
+    // Left alone, it falls asleep; a key wakes it.
+    EXPECT_TRUE(until([&] { return asleep.value_or(false); }, 30s)) << "never fell asleep";
+    EXPECT_TRUE(typeIntoWitness(witness, "w"));
+    EXPECT_TRUE(until([&] { return !asleep.value_or(true); })) << "a key did not wake it";
+    QDBusConnection::disconnectFromBus("pets-e2e-listener");
+}
+
+// On Wayland's own windows the pet still runs, and says in one line what it cannot do there.
+TEST_P(OnWayland, OnTheWaylandPlatformThePetRunsAndSaysWhatItCannotDo) {
+    QProcessEnvironment env;
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    Output pet = startPet(env);
+    EXPECT_EQ(pet.process->state(), QProcess::Running);
+    EXPECT_TRUE(QString::fromUtf8(pet.process->readAllStandardError())
+                    .contains("QT_QPA_PLATFORM=xcb"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, OnWayland,
+                         ::testing::Values(Compositor::sway, Compositor::mutter),
+                         [](const ::testing::TestParamInfo<Compositor>& param) {
+                             return param.param == Compositor::sway ? "sway" : "mutter";
+                         });
+
+}  // namespace
+}  // namespace pets::e2e

@@ -1,0 +1,239 @@
+#include "tests/e2e/wayland_session.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "tests/e2e/x_session.h"
+
+namespace pets::e2e {
+
+namespace {
+
+constexpr const char* kSwayUser = "pets-e2e";  // made by scripts/install-deps.sh --test
+
+// Evdev codes of the buttons, as mutter's remote desktop takes them.
+int buttonCode(const QString& button) {
+    return button == "right" ? 0x111 : 0x110;
+}
+
+QString firstLine(QProcess& process) {
+    waitFor([&] {
+        process.waitForReadyRead(50);
+        return process.canReadLine() || process.state() == QProcess::NotRunning;
+    });
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+}  // namespace
+
+WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) {
+    env_ = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM",
+                             "XDG_SESSION_TYPE", "SWAYSOCK"})
+        env_.remove(name);
+    for (const char* dir : {"config", "data", "cache", "runtime"})
+        QDir(home_.path()).mkdir(dir);
+    QFile::setPermissions(home_.path() + "/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env_.insert("HOME", home_.path());
+    env_.insert("XDG_CONFIG_HOME", home_.path() + "/config");
+    env_.insert("XDG_DATA_HOME", home_.path() + "/data");
+    env_.insert("XDG_CACHE_HOME", home_.path() + "/cache");
+    env_.insert("XDG_RUNTIME_DIR", home_.path() + "/runtime");
+
+    QProcess* bus = start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    const QString address = firstLine(*bus);
+    if (address.isEmpty()) {
+        failure_ = "dbus-daemon did not start";
+        return;
+    }
+    env_.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    failure_ = compositor == Compositor::sway ? startSway() : startMutter();
+    if (!failure_.isEmpty()) return;
+    if (!waitFor([&] { return !runIn(env_, "xdotool", {"getdisplaygeometry"}).isEmpty(); }))
+        failure_ = "Xwayland does not answer";
+}
+
+WaylandSession::~WaylandSession() {
+    if (bus_) QDBusConnection::disconnectFromBus(bus_->name());
+    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
+        QProcess& p = **it;
+        if (p.state() == QProcess::NotRunning) continue;
+        p.terminate();
+        if (!p.waitForFinished(3000)) {
+            p.kill();
+            p.waitForFinished(3000);
+        }
+    }
+}
+
+QProcess* WaylandSession::launch(const QString& program, const QStringList& args,
+                                 const QProcessEnvironment& env) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->start(program, args);
+    process->waitForStarted(5000);
+    processes_.push_back(std::move(process));
+    return processes_.back().get();
+}
+
+QProcess* WaylandSession::start(const QString& program, const QStringList& args,
+                                const QProcessEnvironment& extra) {
+    QProcessEnvironment env = env_;
+    for (const QString& key : extra.keys())
+        env.insert(key, extra.value(key));
+    return launch(program, args, env);
+}
+
+std::vector<QString> WaylandSession::visibleWindowsOf(qint64 pid) const {
+    return e2e::visibleWindowsOf(env_, pid);
+}
+
+Geometry WaylandSession::geometry(const QString& window) const {
+    return windowGeometry(env_, window);
+}
+
+// sway with a 1280 × 800 headless output, no borders, and Xwayland open to this test's user;
+// its HOME and runtime folder belong to the user it runs as.
+QString WaylandSession::startSway() {
+    screen_ = {1280, 800};
+    const QString dir = swayHome_.path();
+    QStringList command = {"sway", "-c", dir + "/config"};
+    if (::geteuid() == 0) {
+        const passwd* user = ::getpwnam(kSwayUser);
+        if (!user) return QString("no user %1: run scripts/install-deps.sh --test").arg(kSwayUser);
+        if (::chown(dir.toLocal8Bit().constData(), user->pw_uid, user->pw_gid) != 0)
+            return "cannot hand " + dir + " to " + kSwayUser;
+        command = QStringList{"setpriv", "--reuid", QString::number(user->pw_uid), "--regid",
+                              QString::number(user->pw_gid), "--clear-groups"} +
+                  command;
+    }
+    const passwd* me = ::getpwuid(::geteuid());
+    QFile config(dir + "/config");
+    if (!config.open(QIODevice::WriteOnly)) return "cannot write sway's configuration";
+    config.write(QString("output HEADLESS-1 resolution %1x%2\n"
+                         "default_border none\n"
+                         "xwayland enable\n"
+                         "exec sh -c 'xhost +si:localuser:%3 >/dev/null && echo \"$DISPLAY\" > "
+                         "%4/display.part && mv %4/display.part %4/display'\n")
+                     .arg(screen_.width())
+                     .arg(screen_.height())
+                     .arg(me ? me->pw_name : "root", dir)
+                     .toUtf8());
+    config.close();
+    QFile::setPermissions(config.fileName(), QFile::ReadOwner | QFile::ReadOther);
+
+    QProcessEnvironment env;
+    env.insert("PATH", env_.value("PATH"));
+    env.insert("HOME", dir);
+    env.insert("XDG_RUNTIME_DIR", dir);
+    env.insert("WLR_BACKENDS", "headless");
+    env.insert("WLR_RENDERER", "pixman");
+    env.insert("WLR_LIBINPUT_NO_DEVICES", "1");
+    const QString program = command.takeFirst();
+    QProcess* sway = launch(program, command, env);
+    QFile display(dir + "/display");
+    if (!waitFor([&] { return display.exists() || sway->state() == QProcess::NotRunning; }) ||
+        !display.open(QIODevice::ReadOnly)) {
+        return "sway did not start: " + QString::fromUtf8(sway->readAllStandardError()).right(2000);
+    }
+    env_.insert("DISPLAY", QString::fromUtf8(display.readAll()).trimmed());
+    const QStringList sockets = QDir(dir).entryList({"wayland-?"}, QDir::System);
+    if (sockets.isEmpty()) return "sway made no Wayland socket";
+    env_.insert("WAYLAND_DISPLAY", dir + "/" + sockets.front());
+
+    virtualPointer_ = start(PETS_VIRTUAL_POINTER_EXE,
+                            {QString::number(screen_.width()), QString::number(screen_.height())});
+    if (firstLine(*virtualPointer_) != "ok") return "the virtual pointer did not start";
+    return {};
+}
+
+// mutter with one 1920 × 1080 virtual monitor and Xwayland; it says which displays it
+// opened, and the remote desktop session comes from its bus interface.
+QString WaylandSession::startMutter() {
+    screen_ = {1920, 1080};
+    QProcess* mutter = start("mutter", {"--wayland", "--headless", "--virtual-monitor",
+                                        QString("%1x%2").arg(screen_.width()).arg(screen_.height())});
+    QString log;
+    const QRegularExpression x11(R"(Using public X11 display (:\d+))");
+    const QRegularExpression wayland(R"(Using Wayland display name '([^']+)')");
+    waitFor([&] {
+        mutter->waitForReadyRead(50);
+        log += QString::fromUtf8(mutter->readAllStandardError());
+        return (x11.match(log).hasMatch() && wayland.match(log).hasMatch()) ||
+               mutter->state() == QProcess::NotRunning;
+    });
+    if (!x11.match(log).hasMatch() || !wayland.match(log).hasMatch())
+        return "mutter did not start: " + log.right(2000);
+    env_.insert("DISPLAY", x11.match(log).captured(1));
+    env_.insert("WAYLAND_DISPLAY", wayland.match(log).captured(1));
+    const QString runtime = env_.value("XDG_RUNTIME_DIR");
+    const QStringList auth =
+        QDir(runtime).entryList({".mutter-Xwaylandauth.*"}, QDir::Files | QDir::Hidden);
+    if (!auth.isEmpty()) env_.insert("XAUTHORITY", runtime + "/" + auth.front());
+
+    bus_ = std::make_unique<QDBusConnection>(
+        QDBusConnection::connectToBus(env_.value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-remote"));
+    const QString service = "org.gnome.Mutter.RemoteDesktop";
+    if (!waitFor([&] { return bus_->interface()->isServiceRegistered(service).value(); }))
+        return "mutter offers no remote desktop";
+    const QDBusMessage reply = bus_->call(QDBusMessage::createMethodCall(
+        service, "/org/gnome/Mutter/RemoteDesktop", service, "CreateSession"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return "no remote desktop session: " + reply.errorMessage();
+    remoteSession_ = reply.arguments().front().value<QDBusObjectPath>().path();
+    if (!remote("Start", {})) return "the remote desktop session did not start";
+    return {};
+}
+
+bool WaylandSession::pointer(const QString& command) {
+    virtualPointer_->write((command + "\n").toUtf8());
+    return firstLine(*virtualPointer_) == "ok";
+}
+
+bool WaylandSession::remote(const QString& method, const QVariantList& args) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        "org.gnome.Mutter.RemoteDesktop", remoteSession_, "org.gnome.Mutter.RemoteDesktop.Session",
+        method);
+    call.setArguments(args);
+    return bus_->call(call).type() == QDBusMessage::ReplyMessage;
+}
+
+bool WaylandSession::pointTo(int x, int y) {
+    if (compositor_ == Compositor::sway) return pointer(QString("move %1 %2").arg(x).arg(y));
+    // Relative moves only (absolute ones need a screen cast): into the top-left corner first.
+    return remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
+           remote("NotifyPointerMotionRelative", {double(x), double(y)});
+}
+
+bool WaylandSession::click(const QString& button) {
+    if (compositor_ == Compositor::sway) return pointer("click " + button);
+    return remote("NotifyPointerButton", {buttonCode(button), true}) &&
+           remote("NotifyPointerButton", {buttonCode(button), false});
+}
+
+bool WaylandSession::type(const QString& text) {
+    if (compositor_ == Compositor::sway) {
+        QProcess wtype;
+        wtype.setProcessEnvironment(env_);
+        wtype.start("wtype", {"-d", "20", text});
+        return wtype.waitForFinished(10000) && wtype.exitCode() == 0;
+    }
+    for (const QChar c : text) {
+        const uint keysym = c.unicode();  // X keysyms of ASCII letters are their codes
+        if (!remote("NotifyKeyboardKeysym", {keysym, true}) ||
+            !remote("NotifyKeyboardKeysym", {keysym, false}))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace pets::e2e

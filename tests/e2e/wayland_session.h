@@ -1,0 +1,69 @@
+#pragma once
+// A private Wayland desktop for end-to-end tests: a headless compositor with Xwayland (sway,
+// run as the unprivileged user pets-e2e when the test runs as root, since sway refuses root;
+// or mutter), a private D-Bus session bus, private XDG directories, and the user's hands: a
+// pointer and a keyboard driven through the compositor (sway: the test's own virtual pointer
+// and wtype; mutter: its remote desktop interface on the bus). Everything started here is
+// ended by PID when the session goes.
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "tests/e2e/x_tools.h"
+
+namespace pets::e2e {
+
+class WaylandSession {
+  public:
+    enum class Compositor { sway, mutter };
+
+    explicit WaylandSession(Compositor compositor);
+    ~WaylandSession();
+    WaylandSession(const WaylandSession&) = delete;
+    WaylandSession& operator=(const WaylandSession&) = delete;
+
+    bool ready() const { return failure_.isEmpty(); }
+    QString failure() const { return failure_; }  // why the session is not ready
+    QSize screen() const { return screen_; }
+    // The environment of a client: DISPLAY (Xwayland), WAYLAND_DISPLAY, the bus, XDG folders.
+    QProcessEnvironment environment() const { return env_; }
+    QString configHome() const { return home_.path() + "/config"; }
+
+    // Starts a program on this desktop; it is ended with the session.
+    QProcess* start(const QString& program, const QStringList& args,
+                    const QProcessEnvironment& extra = {});
+    std::vector<QString> visibleWindowsOf(qint64 pid) const;  // X windows, on Xwayland
+    Geometry geometry(const QString& window) const;
+
+    // The user's hands; each returns once the compositor has taken the input.
+    bool pointTo(int x, int y);
+    bool click(const QString& button);  // "left" or "right"
+    bool type(const QString& text);     // lower-case letters
+
+  private:
+    QProcess* launch(const QString& program, const QStringList& args,
+                     const QProcessEnvironment& env);
+    QString startSway();
+    QString startMutter();
+    bool pointer(const QString& command);
+    bool remote(const QString& method, const QVariantList& args);
+
+    Compositor compositor_;
+    QTemporaryDir home_;
+    QTemporaryDir swayHome_;  // sway's own HOME and XDG_RUNTIME_DIR, owned by its user
+    QProcessEnvironment env_;
+    QSize screen_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+    QProcess* virtualPointer_ = nullptr;
+    std::unique_ptr<QDBusConnection> bus_;
+    QString remoteSession_;  // mutter's remote desktop session object
+    QString failure_;
+};
+
+}  // namespace pets::e2e
