@@ -209,8 +209,10 @@ bool WaylandSession::remote(const QString& method, const QVariantList& args) {
 
 bool WaylandSession::pointTo(int x, int y) {
     if (compositor_ == Compositor::sway) return pointer(QString("move %1 %2").arg(x).arg(y));
-    // Relative moves only (absolute ones need a screen cast): into the top-left corner first.
+    // Relative moves only (absolute ones need a screen cast): into the top-left corner first,
+    // twice, as the first move of a new remote pointer may be lost.
     return remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
+           remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
            remote("NotifyPointerMotionRelative", {double(x), double(y)});
 }
 
