@@ -27,6 +27,7 @@ constexpr int kCallTimeoutMs = 100;
 }  // namespace
 
 SessionIdle::SessionIdle(bool pointerStandsIn) : pointerStandsIn_(pointerStandsIn) {
+    sinceAnswer_.start();
     sincePointerMoved_.start();
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()) return;
@@ -48,21 +49,28 @@ double SessionIdle::secondsSinceInput(QPoint pointer) {
     }
     if (!service_.isEmpty() && (!sinceAsked_.isValid() || sinceAsked_.elapsed() >= 1000)) {
         sinceAsked_.restart();
-        lastAnswer_ = askMonitor();
+        if (const std::optional<double> answer = askMonitor()) {
+            lastAnswer_ = *answer;
+            sinceAnswer_.restart();
+        }
     }
     if (service_.isEmpty()) return sincePointerMoved();
-    return lastAnswer_ + static_cast<double>(sinceAsked_.elapsed()) / 1000.0;
+    return lastAnswer_ + static_cast<double>(sinceAnswer_.elapsed()) / 1000.0;
 }
 
-double SessionIdle::askMonitor() {
+// The monitor's answer in seconds; none when it did not answer in time (a busy session: the
+// last answer goes on counting) or is gone (then it is not asked again).
+std::optional<double> SessionIdle::askMonitor() {
     const QDBusMessage call = QDBusMessage::createMethodCall(service_, path_, interface_, method_);
     const QDBusMessage reply =
         QDBusConnection::sessionBus().call(call, QDBus::Block, kCallTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        service_.clear();  // gone or not answering: no more calls
-        return 0;
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        return reply.arguments().front().toDouble() / 1000.0;
+    if (reply.errorName() != "org.freedesktop.DBus.Error.NoReply" &&
+        reply.errorName() != "org.freedesktop.DBus.Error.Timeout") {
+        service_.clear();
     }
-    return reply.arguments().front().toDouble() / 1000.0;
+    return std::nullopt;
 }
 
 double SessionIdle::sincePointerMoved() const {

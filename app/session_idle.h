@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 namespace pets {
 
@@ -21,7 +22,7 @@ class SessionIdle {
     double secondsSinceInput(QPoint pointer);
 
   private:
-    double askMonitor();
+    std::optional<double> askMonitor();
     double sincePointerMoved() const;
 
     bool pointerStandsIn_;
@@ -30,7 +31,8 @@ class SessionIdle {
     QString interface_;
     QString method_;
     QElapsedTimer sinceAsked_;
-    double lastAnswer_ = 0;
+    QElapsedTimer sinceAnswer_;
+    double lastAnswer_ = 0;  // seconds, as of sinceAnswer_
     QPoint lastPointer_;
     QElapsedTimer sincePointerMoved_;
 };
