@@ -65,18 +65,23 @@ std::optional<BusMessage> readBusSignal(const QDBusMessage& signal) {
     BusMessage message;
     qsizetype size = 0;
     int entries = 0;
+    bool fits = true;
     map.beginMap();
-    while (!map.atEnd()) {
-        if (++entries > DBusBusTransport::kMaxEntries) return std::nullopt;
+    while (fits && !map.atEnd()) {
+        if (++entries > DBusBusTransport::kMaxEntries) {
+            fits = false;
+            break;
+        }
         QString key;
         QDBusVariant value;
         map.beginMapEntry();
         map >> key >> value;
         map.endMapEntry();
         addEntry(message, key, value.variant(), size);
-        if (size > DBusBusTransport::kMaxSize) return std::nullopt;
+        fits = size <= DBusBusTransport::kMaxSize;
     }
-    map.endMap();
+    map.endMap();  // also when stopped early: it lets go of the message
+    if (!fits) return std::nullopt;
     return message;
 }
 
