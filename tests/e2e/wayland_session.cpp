@@ -23,14 +23,6 @@ int buttonCode(const QString& button) {
     return button == "right" ? 0x111 : 0x110;
 }
 
-QString firstLine(QProcess& process) {
-    waitFor([&] {
-        process.waitForReadyRead(50);
-        return process.canReadLine() || process.state() == QProcess::NotRunning;
-    });
-    return QString::fromUtf8(process.readLine()).trimmed();
-}
-
 }  // namespace
 
 WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) {
@@ -38,15 +30,7 @@ WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) 
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM",
                              "XDG_SESSION_TYPE", "SWAYSOCK"})
         env_.remove(name);
-    for (const char* dir : {"config", "data", "cache", "runtime"})
-        QDir(home_.path()).mkdir(dir);
-    QFile::setPermissions(home_.path() + "/runtime",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env_.insert("HOME", home_.path());
-    env_.insert("XDG_CONFIG_HOME", home_.path() + "/config");
-    env_.insert("XDG_DATA_HOME", home_.path() + "/data");
-    env_.insert("XDG_CACHE_HOME", home_.path() + "/cache");
-    env_.insert("XDG_RUNTIME_DIR", home_.path() + "/runtime");
+    usePrivateHome(env_, home_.path());
 
     QProcess* bus = start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     const QString address = firstLine(*bus);
@@ -63,34 +47,11 @@ WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) 
 
 WaylandSession::~WaylandSession() {
     if (bus_) QDBusConnection::disconnectFromBus(bus_->name());
-    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
-        QProcess& p = **it;
-        if (p.state() == QProcess::NotRunning) continue;
-        p.terminate();
-        if (!p.waitForFinished(3000)) {
-            p.kill();
-            p.waitForFinished(3000);
-        }
-    }
-}
-
-QProcess* WaylandSession::launch(const QString& program, const QStringList& args,
-                                 const QProcessEnvironment& env) {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(env);
-    process->setProcessChannelMode(QProcess::SeparateChannels);
-    process->start(program, args);
-    process->waitForStarted(5000);
-    processes_.push_back(std::move(process));
-    return processes_.back().get();
 }
 
 QProcess* WaylandSession::start(const QString& program, const QStringList& args,
                                 const QProcessEnvironment& extra) {
-    QProcessEnvironment env = env_;
-    for (const QString& key : extra.keys())
-        env.insert(key, extra.value(key));
-    return launch(program, args, env);
+    return processes_.start(program, args, env_, extra);
 }
 
 std::vector<QString> WaylandSession::visibleWindowsOf(qint64 pid) const {
@@ -139,7 +100,7 @@ QString WaylandSession::startSway() {
     env.insert("WLR_RENDERER", "pixman");
     env.insert("WLR_LIBINPUT_NO_DEVICES", "1");
     const QString program = command.takeFirst();
-    QProcess* sway = launch(program, command, env);
+    QProcess* sway = processes_.start(program, command, env);
     QFile display(dir + "/display");
     if (!waitFor([&] { return display.exists() || sway->state() == QProcess::NotRunning; }) ||
         !display.open(QIODevice::ReadOnly)) {

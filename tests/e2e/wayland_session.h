@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/e2e/test_processes.h"
 #include "tests/e2e/x_tools.h"
 
 namespace pets::e2e {
@@ -47,8 +48,6 @@ class WaylandSession {
     bool type(const QString& text);     // lower-case letters
 
   private:
-    QProcess* launch(const QString& program, const QStringList& args,
-                     const QProcessEnvironment& env);
     QString startSway();
     QString startMutter();
     bool pointer(const QString& command);
@@ -59,7 +58,7 @@ class WaylandSession {
     QTemporaryDir swayHome_;  // sway's own HOME and XDG_RUNTIME_DIR, owned by its user
     QProcessEnvironment env_;
     QSize screen_;
-    std::vector<std::unique_ptr<QProcess>> processes_;
+    ProcessGroup processes_;  // declared after the folders: ended before they go
     QProcess* virtualPointer_ = nullptr;
     std::unique_ptr<QDBusConnection> bus_;
     QString remoteSession_;  // mutter's remote desktop session object

@@ -16,30 +16,9 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     return true;
 }
 
-namespace {
-
-// Reads the first line a process prints, waiting at most 10 s.
-QString firstLine(QProcess& process) {
-    waitFor([&] {
-        process.waitForReadyRead(50);
-        return process.canReadLine() || process.state() == QProcess::NotRunning;
-    });
-    return QString::fromUtf8(process.readLine()).trimmed();
-}
-
-}  // namespace
-
 XSession::XSession(bool windowManager, int width, int height) {
     env_ = QProcessEnvironment::systemEnvironment();
-    for (const char* dir : {"config", "data", "cache", "runtime"})
-        QDir(home_.path()).mkdir(dir);
-    QFile::setPermissions(home_.path() + "/runtime",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env_.insert("HOME", home_.path());
-    env_.insert("XDG_CONFIG_HOME", home_.path() + "/config");
-    env_.insert("XDG_DATA_HOME", home_.path() + "/data");
-    env_.insert("XDG_CACHE_HOME", home_.path() + "/cache");
-    env_.insert("XDG_RUNTIME_DIR", home_.path() + "/runtime");
+    usePrivateHome(env_, home_.path());
     env_.remove("WAYLAND_DISPLAY");
     env_.remove("QT_QPA_PLATFORM");
 
@@ -64,17 +43,7 @@ XSession::XSession(bool windowManager, int width, int height) {
     ready_ = waitFor([&] { return QFile::exists(wmReady); });
 }
 
-XSession::~XSession() {
-    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
-        QProcess& p = **it;
-        if (p.state() == QProcess::NotRunning) continue;
-        p.terminate();
-        if (!p.waitForFinished(3000)) {
-            p.kill();
-            p.waitForFinished(3000);
-        }
-    }
-}
+XSession::~XSession() = default;
 
 void XSession::stopBus() {
     bus_->terminate();
@@ -83,16 +52,7 @@ void XSession::stopBus() {
 
 QProcess* XSession::start(const QString& program, const QStringList& args,
                           const QProcessEnvironment& extra) {
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = env_;
-    for (const QString& key : extra.keys())
-        env.insert(key, extra.value(key));
-    process->setProcessEnvironment(env);
-    process->setProcessChannelMode(QProcess::SeparateChannels);
-    process->start(program, args);
-    process->waitForStarted(5000);
-    processes_.push_back(std::move(process));
-    return processes_.back().get();
+    return processes_.start(program, args, env_, extra);
 }
 
 QString XSession::run(const QString& program, const QStringList& args) const {

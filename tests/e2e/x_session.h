@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/e2e/test_processes.h"
 #include "tests/e2e/x_tools.h"
 
 namespace pets::e2e {
@@ -54,7 +55,7 @@ class XSession {
   private:
     QTemporaryDir home_;
     QProcessEnvironment env_;
-    std::vector<std::unique_ptr<QProcess>> processes_;
+    ProcessGroup processes_;
     bool ready_ = false;
     QProcess* bus_ = nullptr;
 };
