@@ -134,6 +134,10 @@ TEST_P(OnWayland, ThePetStandsBottomRightTakesOnlyItsOwnClicksAndNeverTheFocus) 
         EXPECT_TRUE(witness.waitFor("press"));
     }
     ASSERT_TRUE(session.pointTo(petX, bodyY));
+    const QString over = "window:" + QString::number(window.toULong());
+    EXPECT_TRUE(waitFor([&] {
+        return runIn(session.environment(), "xdotool", {"getmouselocation"}).contains(over);
+    })) << "the pointer never came over the pet";
     ASSERT_TRUE(session.click("left"));
     EXPECT_TRUE(pet.waitFor("sound nn_click"));
     EXPECT_FALSE(witness.printed([](const QString& l) { return l.startsWith("press"); }))
