@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <malloc.h>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -76,6 +77,9 @@ double awaySeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Blocks of a megabyte or more (a huge bus message read and dropped, say) go back to the
+    // system when freed, instead of raising the threshold and staying with the process.
+    ::mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     prepareEnvironment();
     const Char& c = theChar();
     const QString appId = QString::fromStdString(c.id) + "pet";

@@ -168,5 +168,43 @@ TEST(BusFlood, AThirdNameIsNotHeardThePartnerStaysAliveAndThePetKeepsUp) {
     QDBusConnection::disconnectFromBus("flood");
 }
 
+// Whoever owns the partner's name is heard as the partner (here a process that is not a pet,
+// while the partner does not run): its messages of 10 MB texts are dropped while read, its
+// report is taken, and the pet's memory stays flat.
+TEST(BusFlood, HugeMessagesFromTheOwnerOfThePartnersNameAreDropped) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    QDir().mkpath(session.configHome() + "/mosswick");
+    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nwelcomeShown.v1=true\n");
+    ini.close();
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    ASSERT_TRUE(until([&] { return !nuonuo.lastMenu().isEmpty(); }, 15s));
+    const qint64 pid = nuonuo.process->processId();
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "owner");
+    ASSERT_TRUE(bus.registerService("com.mosswick.duoduopet"));
+    {
+        DBusBusTransport owner(bus, QString("com.mosswick.nobodypet"));
+        const long before = residentKb(pid);
+        const std::string huge(10 * 1000 * 1000, 'x');
+        for (int i = 0; i < 5; ++i)
+            owner.post({{"type", std::string("evt")},
+                        {"from", std::string("duoduo")},
+                        {"to", std::string("nuonuo")},
+                        {"name", huge}});
+        owner.post(floodMessage(0));  // a report of the partner's place
+        EXPECT_TRUE(until([&] { return nuonuo.seesPartner(); })) << "the owner was not heard";
+        const long after = residentKb(pid);
+        std::printf("[ figure ] five 10 MB messages: resident memory %ld kB before, %ld kB after\n",
+                    before, after);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's quarantine keeps freed memory resident
+        EXPECT_LT(after - before, 20 * 1024) << "memory grew with the huge messages";
+#endif
+    }
+    QDBusConnection::disconnectFromBus("owner");
+}
+
 }  // namespace
 }  // namespace pets::e2e
