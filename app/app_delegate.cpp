@@ -157,8 +157,7 @@ void AppDelegate::typingAndSleep() {
     if (kd < 0.5 && kd < lastKd_ - 0.0005) pet_.keystroke();
     lastKd_ = kd;
 
-    if (!setting(Settings::kAutoSleepOff) && pet_.mode == Mode::idle &&
-        idle_ > p_.awaySeconds) {
+    if (!setting(Settings::kAutoSleepOff) && pet_.mode == Mode::idle && idle_ > p_.awaySeconds) {
         pet_.autoSleep();
     }
     if (pet_.mode == Mode::sleep && pet_.autoSlept && idle_ < 1.5) {
@@ -241,9 +240,10 @@ void AppDelegate::rebuildStatusMenu() {
 }
 
 MenuCommand AppDelegate::command() {
-    return [self = std::weak_ptr<AppDelegate*>(self_)](MenuAction action, const std::string& value) {
-        if (const auto app = self.lock()) (*app)->perform(action, value);
-    };
+    return
+        [self = std::weak_ptr<AppDelegate*>(self_)](MenuAction action, const std::string& value) {
+            if (const auto app = self.lock()) (*app)->perform(action, value);
+        };
 }
 
 void AppDelegate::perform(MenuAction action, const std::string& value) {
