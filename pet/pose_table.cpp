@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "pet/math.h"
 #include "pet/pet.h"
@@ -480,9 +481,14 @@ std::span<const PoseInfo> allPoses() {
 }
 
 const PoseInfo* findPose(std::string_view name) {
-    const auto row = std::find_if(std::begin(kPoses), std::end(kPoses),
-                                  [name](const PoseInfo& p) { return p.name == name; });
-    return row == std::end(kPoses) ? nullptr : row;
+    static const std::unordered_map<std::string_view, const PoseInfo*> kByName = [] {
+        std::unordered_map<std::string_view, const PoseInfo*> rows;
+        for (const PoseInfo& pose : kPoses)
+            rows.emplace(pose.name, &pose);
+        return rows;
+    }();
+    const auto row = kByName.find(name);
+    return row == kByName.end() ? nullptr : row->second;
 }
 
 double poseDuration(const std::string& name) {
