@@ -35,8 +35,7 @@ page_kb=$(($(getconf PAGESIZE) / 1024))
 top=$(mktemp -d)
 all_pids=()
 cleanup() {
-    for p in "${all_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    stop_all
     rm -rf "$top"
 }
 trap cleanup EXIT
@@ -201,7 +200,19 @@ measure_once() {
     for ((i = 0; i < n; i++)); do
         while read -r _ p; do kill "$p" 2>/dev/null || true; done < "${dirs[i]}/pids"
     done
+    stop_all
+}
+
+# Ends every process of the round; one that outlives its X server's end (oneko can hang in
+# its exit handler) is killed outright.
+stop_all() {
+    local p _
     for p in "${all_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for _ in $(seq 30); do
+        jobs -pr | grep -q . || break
+        sleep 0.1
+    done
+    for p in $(jobs -pr); do kill -KILL "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true
     all_pids=()
 }

@@ -1,5 +1,7 @@
-// The cost of one steady frame: Pet::step() and renderFrame() into a reused 340 × 380 point
-// image, per pose family and device pixel ratio, for both characters with their artwork.
+// The cost of one steady frame: Pet::step(), renderFrame() into a reused 340 × 380 point
+// image and the search for its ink (what the window sends), per pose family and device pixel
+// ratio, for both characters with their artwork. The counter "drawn" is the share of the
+// frames the app's frame gate lets through.
 // Frames are rendered on a thread of Qt's global thread pool, where Qt 6.4's raster engine
 // runs its large fills inline; --thread=worker renders on a plain thread and --thread=gui on
 // the thread of the QGuiApplication, where it hands those fills to the pool and waits.
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QThreadPool>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +26,9 @@
 #include "pet/pet.h"
 #include "pet/random.h"
 #include "render/art_store.h"
+#include "render/frame_gate.h"
 #include "render/frame_renderer.h"
+#include "render/ink_bounds.h"
 
 namespace pets {
 namespace {
@@ -51,20 +56,29 @@ void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
     Pet pet(c, std::make_shared<StdRandom>(42));
     attachArtwork(pet, store);
     QImage image;
+    FrameGate gate;
     long frame = 0;
+    long admitted = 0;
+    // As the app makes a frame, with its ink found for the window's update; the gate only
+    // counts the frames the app would draw.
     const auto next = [&] {
         drive(pet, frame);
         const double f = static_cast<double>(frame);
         pet.gazeX = 0.6 * std::sin(f * 0.031);
         pet.gazeY = 0.4 * std::sin(f * 0.017);
         pet.step(kFrame);
+        if (gate.admit(pet, ratio)) ++admitted;
         renderFrame(image, pet, store, ratio);
+        const QRect inked = inkBounds(image);
+        benchmark::DoNotOptimize(inked);
         ++frame;
     };
     for (int i = 0; i < kWarmUpFrames; ++i)
         next();
     const std::size_t slices = store.sliceCount();
     const uchar* bits = image.constBits();
+    const long framesBefore = frame;
+    const long admittedBefore = admitted;
     for (auto _ : state) {
         next();
         benchmark::DoNotOptimize(image.constBits());
@@ -72,6 +86,9 @@ void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
     // Both stay 0 in a steady animation: no new slices, no new frame image.
     state.counters["new_slices"] = static_cast<double>(store.sliceCount() - slices);
     state.counters["new_images"] = image.constBits() == bits ? 0 : 1;
+    // The share of these frames the app's frame gate would draw.
+    state.counters["drawn"] = static_cast<double>(admitted - admittedBefore) /
+                              static_cast<double>(std::max(frame - framesBefore, 1L));
 }
 
 const Drive kIdle = [](Pet&, long) {};

@@ -19,6 +19,8 @@ TEST(InkBounds, HoldsEveryPixelThatIsNotFullyTransparent) {
         {"the corners", {{0, 0}, {39, 29}}, QRect(0, 0, 40, 30)},
         {"a left and a right pixel on other rows", {{3, 20}, {31, 2}}, QRect(3, 2, 29, 19)},
         {"the last column only", {{39, 10}, {39, 12}}, QRect(39, 10, 1, 3)},
+        {"past whole blank runs of pixels", {{17, 3}, {33, 9}}, QRect(17, 3, 17, 7)},
+        {"a wider row further down", {{20, 1}, {2, 28}, {38, 28}}, QRect(2, 1, 37, 28)},
     };
     for (const Case& c : cases) {
         QImage frame(40, 30, QImage::Format_ARGB32_Premultiplied);
