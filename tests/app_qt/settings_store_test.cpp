@@ -188,7 +188,8 @@ TEST_F(SettingsFile, SomethingElseInItsPlaceRunsWithDefaultsAndSaysSoOnce) {
     for (const Case& tc : {
              Case{"a directory", [&] { return QDir().mkdir(path()); },
                   [&] { return QFileInfo(path()).isDir(); }},
-             Case{"a FIFO", [&] { return ::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0; },
+             Case{"a FIFO",
+                  [&] { return ::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0; },
                   [&] { return QFileInfo(path()).isReadable() && !QFileInfo(path()).isFile(); }},
              Case{"a link to a device", [&] { return QFile::link("/dev/null", path()); },
                   [&] { return QFileInfo(path()).isSymLink(); }},

@@ -341,37 +341,45 @@ bool welcomeShownBefore(const XSession& session) {
     return ini.open(QIODevice::WriteOnly) && ini.write("[General]\nwelcomeShown.v1=true\n") > 0;
 }
 
-// One X screen of two RandR monitors of unequal sizes, tops aligned: the output's own 1280 × 800
-// on the left (the primary) and a 1280 × 400 monitor to its right, with nothing below it. The
-// pet's window moved there from outside (as a window manager or a tool might) does not leave
-// the pet where no monitor is: it ends on the nearest one.
+// One X screen of three RandR monitors of unequal sizes, tops aligned: the output's own
+// 1280 × 800 on the left (the primary), a 1280 × 400 monitor to its right and an 800 × 300 one
+// beyond, with nothing below them. The pet's window moved below one of those from outside (as
+// a window manager or a tool might) does not leave the pet where no monitor is: it ends on the
+// nearest one.
 TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
-    XSession session(true, 2 * XSession::kWidth, XSession::kHeight);
+    XSession session(true, 3360, XSession::kHeight);
     ASSERT_TRUE(session.ready());
     session.run("xrandr", {"--newmode", "left", "60", "1280", "1300", "1400", "1500", "800", "810",
                            "820", "830"});
     session.run("xrandr", {"--addmode", "screen", "left"});
     session.run("xrandr",
-                {"--fb", "2560x800", "--output", "screen", "--mode", "left", "--primary"});
-    session.run("xrandr", {"--setmonitor", "right", "1280/338x400/106+1280+0", "none"});
-    ASSERT_TRUE(session.run("xrandr", {"--listmonitors"}).contains("Monitors: 2"));
+                {"--fb", "3360x800", "--output", "screen", "--mode", "left", "--primary"});
+    session.run("xrandr", {"--setmonitor", "middle", "1280/338x400/106+1280+0", "none"});
+    session.run("xrandr", {"--setmonitor", "right", "800/211x300/79+2560+0", "none"});
+    ASSERT_TRUE(session.run("xrandr", {"--listmonitors"}).contains("Monitors: 3"));
     ASSERT_TRUE(welcomeShownBefore(session));
     RunningPet pet(session, false);
     ASSERT_TRUE(pet.ready);
     const QString w = pet.window();
-    ASSERT_TRUE(waitFor([&] { return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380}; }))
-        << "not at home: " << session.geometry(w).x << "," << session.geometry(w).y;
-
-    // The ground point to x 1800, y 800 (y down): below the right monitor.
-    session.xdotool({"windowmove", w, QString::number(1800 - 170), QString::number(kWinY)});
-    ASSERT_TRUE(waitFor([&] { return session.geometry(w).x != kWinX; })) << "the window stayed";
-    const auto onAMonitor = [&] {
+    // The ground point, 170 points from the window's left and 22 above its bottom, y down.
+    const auto ground = [&] {
         const Geometry g = session.geometry(w);
-        const int x = g.x + 170;  // the ground point, 170 points from the window's left
-        const int y = g.y + 380 - 22;  // and 22 above its bottom
-        return (x <= 1280 && y <= 800) || (x >= 1280 && y <= 400);
+        return QPoint(g.x + 170, g.y + 380 - 22);
     };
-    EXPECT_TRUE(waitFor(onAMonitor)) << session.geometry(w).x << "," << session.geometry(w).y;
+    const auto onAMonitor = [&] {
+        const QPoint p = ground();
+        return (p.x() <= 1280 && p.y() <= 800) ||
+               (p.x() >= 1280 && p.x() <= 2560 && p.y() <= 400) || (p.x() >= 2560 && p.y() <= 300);
+    };
+    for (const int x : {1800, 3000}) {  // below the middle monitor, below the right one
+        const Geometry home{kWinX, kWinY, 340, 380};
+        ASSERT_TRUE(waitFor([&] { return session.geometry(w) == home; }))
+            << "not at home: " << ground().x() << "," << ground().y();
+        session.xdotool({"windowmove", w, QString::number(x - 170), QString::number(kWinY)});
+        ASSERT_TRUE(waitFor([&] { return session.geometry(w).x != kWinX; })) << "it stayed";
+        EXPECT_TRUE(waitFor(onAMonitor)) << x << ": " << ground().x() << "," << ground().y();
+        session.xdotool({"windowmove", w, QString::number(kWinX), QString::number(kWinY)});
+    }
 }
 
 // A copy of 糯糯's bundle under `dir` whose files for which `replace` is true (relative paths
