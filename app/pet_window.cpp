@@ -171,7 +171,8 @@ void PetWindow::setInputBox(const ScreenRect& box) {
 
 // On X11 the box is the window's input shape, in device pixels, and leaves the visible
 // shape (the silhouette without a compositor) alone; the server takes clicks only where both
-// allow. Elsewhere Qt's window mask is the input region (Wayland's own windows).
+// allow. Elsewhere Qt's window mask is the input region (Wayland's own windows). A window
+// fitted to the pet takes the clicks wherever it is.
 void PetWindow::applyInputBox() {
     const qreal ratio = devicePixelRatioF();
     if (inputBox_.null || ratio == inputBoxRatio_ || fitsToPet_) return;
