@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "app/config_home.h"
 #include "files/regular_file.h"
 
 namespace pets {
@@ -12,15 +13,6 @@ namespace pets {
 namespace {
 
 constexpr qint64 kLargestFile = 64 * 1024;  // larger is not the pet's
-
-// $XDG_CONFIG_HOME, else $HOME/.config; none when neither is an absolute path.
-std::optional<QString> configHome() {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isAbsolutePath(xdg)) return xdg;
-    const QString home = qEnvironmentVariable("HOME");
-    if (QDir::isAbsolutePath(home) && home != "/") return home + "/.config";
-    return std::nullopt;
-}
 
 // The file that `path` leads to through any links (up to 16), existing or not.
 QString linkTarget(const QString& path) {

@@ -3,25 +3,34 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
+
+#include "app/config_home.h"
 
 namespace pets {
 
-XdgAutostart::XdgAutostart(const QString& folder, const QString& fileName, AutostartEntry entry)
-    : path_(folder + "/" + fileName), entry_(std::move(entry)) {}
+XdgAutostart::XdgAutostart(const std::optional<QString>& folder, const QString& fileName,
+                           AutostartEntry entry)
+    : path_(folder ? *folder + "/" + fileName : QString()), entry_(std::move(entry)) {}
 
-QString XdgAutostart::sessionFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart";
+std::optional<QString> XdgAutostart::sessionFolder() {
+    const std::optional<QString> home = configHome();
+    if (!home) return std::nullopt;
+    return *home + "/autostart";
 }
 
 bool XdgAutostart::isOn() const {
-    return QFileInfo::exists(path_);
+    return !path_.isEmpty() && QFileInfo::exists(path_);
 }
 
 std::optional<std::string> XdgAutostart::turn(bool on) {
     const auto failed = [this](const QString& why) {
         return std::optional<std::string>((path_ + "：" + why).toStdString());
     };
+    if (path_.isEmpty()) {
+        if (!on) return std::nullopt;
+        return std::optional<std::string>(
+            "没有可以写入的设置文件夹（HOME 和 XDG_CONFIG_HOME 都没有设置），无法开机启动");
+    }
     if (!on) {
         QFile entry(path_);
         if (entry.exists() && !entry.remove()) return failed(entry.errorString());

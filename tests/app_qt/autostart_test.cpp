@@ -60,5 +60,29 @@ TEST(AutostartEntryFile, AFolderThatCannotBeMadeIsReportedWithItsPath) {
     EXPECT_FALSE(autostart.isOn());
 }
 
+// Without HOME (or with HOME "/") there is no configuration folder: the switch stays off and
+// says why instead of writing at the top of the file system.
+TEST(AutostartEntryFile, WithoutAConfigurationFolderItStaysOffAndSaysWhy) {
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    for (const char* value : {"", "/", "relative/home"}) {
+        qputenv("HOME", value);
+        EXPECT_EQ(XdgAutostart::sessionFolder(), std::nullopt) << "HOME=" << value;
+    }
+    qunsetenv("HOME");
+    EXPECT_EQ(XdgAutostart::sessionFolder(), std::nullopt);
+    qputenv("XDG_CONFIG_HOME", "/somewhere/config");
+    EXPECT_EQ(XdgAutostart::sessionFolder(), QString("/somewhere/config/autostart"));
+    qputenv("HOME", home);
+    xdg.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", xdg);
+
+    XdgAutostart autostart(std::nullopt, "com.mosswick.nuonuopet.desktop", kEntry);
+    EXPECT_FALSE(autostart.isOn());
+    EXPECT_TRUE(autostart.turn(true).has_value());
+    EXPECT_FALSE(autostart.isOn());
+    EXPECT_FALSE(QFile::exists("/com.mosswick.nuonuopet.desktop"));
+    EXPECT_EQ(autostart.turn(false), std::nullopt);
+}
+
 }  // namespace
 }  // namespace pets
