@@ -36,6 +36,28 @@ std::optional<std::string> reaction(const std::string& event, const std::string&
     return found->second;
 }
 
+std::optional<JointStep> jointStep(const std::string& action, bool naughty) {
+    const std::map<std::string, JointStep> steps = {
+        {"greet", {"hop", "greet"}},
+        {"dance", {"dance", "dance"}},
+        {"music", {"music", "music"}},
+        {"tease", {naughty ? "naughty" : "wiggle", "teased"}},
+    };
+    const auto found = steps.find(action);
+    if (found == steps.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> answer(const std::string& command) {
+    static const std::map<std::string, std::string> kAnswers = {
+        {"greet", "happy"},    {"dance", "dance"},    {"music", "music"},
+        {"teased", "annoyed"}, {"reconcile", "love"},
+    };
+    const auto found = kAnswers.find(command);
+    if (found == kAnswers.end()) return std::nullopt;
+    return found->second;
+}
+
 double apartDir(double x, double px, bool greaterId) {
     if (x > px + 1) return 1;
     if (x < px - 1) return -1;

@@ -13,6 +13,17 @@ bool reactable(const std::string& event);
 // The pose that answers the partner's event, or none; `me`, the own id, changes nothing.
 std::optional<std::string> reaction(const std::string& event, const std::string& me);
 
+struct JointStep {
+    std::string pose;     // played by the pet that starts the action
+    std::string command;  // sent to the partner
+};
+// The first step of the joint action "greet", "dance", "music" or "tease", for a character
+// with the "naughty" pose or without it; none for any other action.
+std::optional<JointStep> jointStep(const std::string& action, bool naughty);
+// The pose that answers the partner's command "greet", "dance", "music", "teased" or
+// "reconcile"; none for any other command.
+std::optional<std::string> answer(const std::string& command);
+
 // Which way a pet at `x` steps aside from a partner at `px`: away from it, or, when the two
 // stand level (within 1 pt), left for the greater id and right for the other.
 double apartDir(double x, double px, bool greaterId);

@@ -28,11 +28,6 @@ constexpr double kOverlapY = 140;
 constexpr double kShortestStep = 4;
 constexpr double kWalkIfFartherThan = 30;
 
-struct JointStep {
-    std::string localPose;
-    std::string command;  // sent to the partner
-};
-
 }  // namespace
 
 Partner::Partner(Pet& pet, std::shared_ptr<BusTransport> bus, std::shared_ptr<Scheduler> scheduler,
@@ -117,17 +112,11 @@ void Partner::start(const std::string& action) {
     const std::vector<PoseEntry>& poses = pet_.c.poses;
     const bool naughty = std::any_of(poses.begin(), poses.end(),
                                      [](const PoseEntry& p) { return p.key == "naughty"; });
-    const std::map<std::string, JointStep> steps = {
-        {"greet", {"hop", "greet"}},
-        {"dance", {"dance", "dance"}},
-        {"music", {"music", "music"}},
-        {"tease", {naughty ? "naughty" : "wiggle", "teased"}},
-    };
-    const auto step = steps.find(action);
-    if (step == steps.end()) return;
+    const std::optional<Pair::JointStep> step = Pair::jointStep(action, naughty);
+    if (!step) return;
     faceTo(px);
-    pet_.startPose(step->second.localPose, true);
-    link_.send("cmd", {{"cmd", step->second.command}});
+    pet_.startPose(step->pose, true);
+    link_.send("cmd", {{"cmd", step->command}});
     if (action == "tease") later(kMakeUpDelay, [](Partner& partner) { partner.makeUp(); });
 }
 
@@ -177,13 +166,9 @@ void Partner::answerEvent(const std::string& name, double px) {
 void Partner::obey(const std::string& cmd, const BusMessage& msg, double px) {
     if (pet_.mode == Mode::drag) return;
     busyFor(kBusyAfterCommand);
-    static const std::map<std::string, std::string> kAnswers = {
-        {"greet", "happy"},    {"dance", "dance"},    {"music", "music"},
-        {"teased", "annoyed"}, {"reconcile", "love"},
-    };
-    if (const auto answer = kAnswers.find(cmd); answer != kAnswers.end()) {
+    if (const std::optional<std::string> answer = Pair::answer(cmd)) {
         faceTo(px);
-        poseAndSound(answer->second);
+        poseAndSound(*answer);
     } else if (cmd == "call") {
         answerCall(msg, px);
     } else if (cmd == "walkTo") {

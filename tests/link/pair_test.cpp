@@ -1,7 +1,10 @@
 // The fixed rules of two pets: the answers to events and where a pet goes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "link/pair.h"
+#include "pet/pose_table.h"
 
 namespace pets {
 namespace {
@@ -22,6 +25,34 @@ TEST(PairReaction, AnswersEachAnnouncedEventAndNothingElse) {
         EXPECT_FALSE(Pair::reactable(event)) << event;
         EXPECT_FALSE(Pair::reaction(event, "nuonuo")) << event;
     }
+}
+
+// Every pose the rules name, for the pet's events, the joint actions and the partner's
+// commands, is one the pose table has.
+TEST(PairPoses, EveryPoseTheRulesNameHasARow) {
+    std::vector<std::string> events = {"sleep", "wake", "walk", "click", "bite"};
+    for (const PoseInfo& pose : allPoses())
+        events.emplace_back(pose.name);
+    for (const std::string& event : events) {
+        if (const auto answer = Pair::reaction(event, "nuonuo")) {
+            EXPECT_NE(findPose(*answer), nullptr) << event << " -> " << *answer;
+        }
+    }
+    for (const char* action : {"greet", "dance", "music", "tease"}) {
+        for (bool naughty : {false, true}) {
+            const auto step = Pair::jointStep(action, naughty);
+            ASSERT_TRUE(step) << action;
+            EXPECT_NE(findPose(step->pose), nullptr) << action << " -> " << step->pose;
+        }
+    }
+    EXPECT_FALSE(Pair::jointStep("hug", false)) << "a hug walks first";
+    for (const char* command : {"greet", "dance", "music", "teased", "reconcile"}) {
+        const auto answer = Pair::answer(command);
+        ASSERT_TRUE(answer) << command;
+        EXPECT_NE(findPose(*answer), nullptr) << command << " -> " << *answer;
+    }
+    for (const char* command : {"call", "walkTo", "wave", ""})
+        EXPECT_FALSE(Pair::answer(command)) << command;
 }
 
 TEST(PairApart, StepsAwayOrByIdWhenLevel) {
