@@ -121,9 +121,9 @@ PetWindow::PetWindow()
     // and is never given the focus.
     const bool aroundManager = x11::active() && !x11::managerKeepsAboveOnEveryWorkspace();
     if (aroundManager) setWindowFlag(Qt::BypassWindowManagerHint);
-    // Those are wlroots compositors when there is a Wayland session: their Xwayland hands a
-    // window every click on its surface, whatever its input shape.
-    fitsToPet_ = aroundManager && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    // Under a Wayland compositor (sway 1.7 and mutter 43 tried) Xwayland hands a window every
+    // click on its surface, whatever its input shape: the window covers only the pet.
+    fitsToPet_ = x11::active() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

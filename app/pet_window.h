@@ -1,9 +1,9 @@
 #pragma once
 // The pet's window and its one view. The window is borderless, transparent, above normal
 // windows, on every workspace, out of the taskbar and never focused; clicks fall through it
-// everywhere but over the input box the controller gives (or, under a wlroots compositor's
-// Xwayland, which hears no input shape, beside the part of the frame the pet is drawn in,
-// which is all the window then covers). The view shows the last rendered frame and turns
+// everywhere but over the input box the controller gives (or, under Xwayland, which hears no
+// input shape, beside the part of the frame the pet is drawn in, which is all the window then
+// covers). The view shows the last rendered frame and turns
 // Qt's mouse events into the pet's gestures (at the events' own global positions, so a busy
 // frame never shifts where a press happened).
 

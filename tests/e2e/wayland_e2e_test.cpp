@@ -108,31 +108,26 @@ TEST_P(OnWayland, ThePetStandsBottomRightTakesOnlyItsOwnClicksAndNeverTheFocus) 
         return !window.isEmpty();
     }));
     // The pet's 340 × 380 frame stands 310 points from the right edge on the bottom edge, or
-    // just above it where the compositor keeps windows on the screen (mutter). Under sway,
-    // whose Xwayland gives a window every click on it, the window covers only the part of
-    // the frame the pet is drawn in.
+    // just above it where the compositor keeps windows on the screen (mutter). Xwayland gives
+    // a window every click on it, so the window covers only the part of the frame the pet is
+    // drawn in.
     const QRect frame(width - 310 - 170, height + 22 - 380, 340, 380);
     const QRect raised = frame.translated(0, height - 1 - frame.bottom());
     QRect shown;
     EXPECT_TRUE(waitFor([&] {
         const Geometry g = session.geometry(window);
         shown = QRect(g.x, g.y, g.width, g.height);
-        return shown == frame || shown == raised ||
-               (GetParam() == Compositor::sway && frame.contains(shown) && shown.width() < 340);
+        return (frame.contains(shown) || raised.contains(shown)) && shown.width() < 340;
     })) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
     const int petX = frame.x() + 170;
-    const int groundY = (shown == raised ? raised.y() : frame.y()) + 380 - 22;
+    const int groundY = (frame.contains(shown) ? frame.y() : raised.y()) + 380 - 22;
     const int bodyY = groundY - 100;
 
     EXPECT_TRUE(typeIntoWitness(witness, "bc"));
-    // Beside the pet the click reaches the native window (checked under sway: no button of
-    // mutter's remote desktop pointer reaches this native window, only X windows); on the
-    // pet the pet hears it.
-    if (GetParam() == Compositor::sway) {
-        ASSERT_TRUE(session.pointTo(petX - 140, bodyY));
-        ASSERT_TRUE(session.click("left"));
-        EXPECT_TRUE(witness.waitFor("press"));
-    }
+    // Beside the pet the click reaches the native window; on the pet the pet hears it.
+    ASSERT_TRUE(session.pointTo(petX - 140, bodyY));
+    ASSERT_TRUE(session.click("left"));
+    EXPECT_TRUE(witness.waitFor("press"));
     ASSERT_TRUE(session.pointTo(petX, bodyY));
     const QString over = "window:" + QString::number(window.toULong());
     EXPECT_TRUE(waitFor([&] {

@@ -174,7 +174,8 @@ bool WaylandSession::pointTo(int x, int y) {
     // twice, as the first move of a new remote pointer may be lost.
     return remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
            remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
-           remote("NotifyPointerMotionRelative", {double(x), double(y)});
+           remote("NotifyPointerMotionRelative", {double(x) - 1, double(y)}) &&
+           remote("NotifyPointerMotionRelative", {1.0, 0.0});
 }
 
 bool WaylandSession::click(const QString& button) {
