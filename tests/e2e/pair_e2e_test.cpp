@@ -182,8 +182,8 @@ TEST_F(PairApps, DraggingOneOntoTheOtherMakesOneWalkAway) {
     TracedPet nuonuo(session, PETS_NUONUO_EXE);
     TracedPet duoduo(session, PETS_DUODUO_EXE);
     ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 15s));
-    const QString a = nuonuo.window();
-    const QString b = duoduo.window();
+    const QString a = nuonuo.shownWindow();
+    const QString b = duoduo.shownWindow();
     ASSERT_TRUE(pointAtPet(duoduo, kDuoduoX, kBodyY));
     session.xdotool({"mousedown", "1"});
     for (int x = kDuoduoX - 20; x >= kNuonuoX + 10; x -= 20)

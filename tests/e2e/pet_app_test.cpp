@@ -47,6 +47,13 @@ struct RunningPet {
         const auto windows = x.visibleWindowsOf(process->processId());
         return windows.size() == 1 ? windows.front() : QString();
     }
+    // The pet's window once it is the only one shown (a welcome or menu may be on its way
+    // out); empty when that does not happen in time.
+    QString shownWindow() const {
+        QString w;
+        waitFor([&] { return !(w = window()).isEmpty(); });
+        return w;
+    }
     // Moves the pointer to (px, py); true when the window takes clicks there exactly when
     // the point is over the pet.
     bool pointTo(int px, int py, bool overPet) {
@@ -135,7 +142,7 @@ TEST_F(PetApp, WelcomesOnFirstRunOnlyAndStandsAtTheHomeCorner) {
 TEST_F(PetApp, FloatsAboveOnEveryWorkspaceOutOfTheTaskbar) {
     RunningPet pet(session);
     ASSERT_TRUE(pet.ready);
-    const QString w = pet.window();
+    const QString w = pet.shownWindow();
     EXPECT_TRUE(session.property(w, "_NET_WM_DESKTOP").endsWith("4294967295"));
     const QString state = session.property(w, "_NET_WM_STATE");
     for (const char* atom :
@@ -161,7 +168,7 @@ TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
         return !session.run("xdotool", {"search", "--onlyvisible", "--name", "Event Tester"})
                     .isEmpty();
     }));
-    session.xdotool({"windowraise", pet.window()});
+    session.xdotool({"windowraise", pet.shownWindow()});
 
     // 140 points beside the pet clicks fall through; over its body the pet takes them, also
     // a click in the same instant the pointer arrives there.
@@ -180,7 +187,7 @@ TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
 TEST_F(PetApp, DraggingMovesThePetAndTheDropLeavesItThere) {
     RunningPet pet(session);
     ASSERT_TRUE(pet.ready);
-    const QString w = pet.window();
+    const QString w = pet.shownWindow();
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"mousedown", "1"});
     for (int step = 1; step <= 10; ++step) {
@@ -360,7 +367,7 @@ TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
     ASSERT_TRUE(welcomeShownBefore(session));
     RunningPet pet(session, false);
     ASSERT_TRUE(pet.ready);
-    const QString w = pet.window();
+    const QString w = pet.shownWindow();
     // The ground point, 170 points from the window's left and 22 above its bottom, y down.
     const auto ground = [&] {
         const Geometry g = session.geometry(w);
@@ -451,7 +458,7 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
 
     RunningPet pet(session, false);
     ASSERT_TRUE(pet.ready);
-    const QString w = pet.window();
+    const QString w = pet.shownWindow();
     ASSERT_FALSE(w.isEmpty());
     EXPECT_TRUE(session.run("xwininfo", {"-id", w}).contains("Override Redirect State: yes"));
     EXPECT_TRUE(waitFor([&] { return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380}; }))

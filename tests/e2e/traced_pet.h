@@ -60,6 +60,13 @@ struct TracedPet {
         const auto windows = session.visibleWindowsOf(process->processId());
         return windows.size() == 1 ? windows.front() : QString();
     }
+    // The pet's window once it is the only one shown (a welcome or menu may be on its way
+    // out); empty when that does not happen in time.
+    QString shownWindow() const {
+        QString w;
+        waitFor([&] { return !(w = window()).isEmpty(); });
+        return w;
+    }
 
     XSession& session;
     QProcess* process = nullptr;
