@@ -15,6 +15,7 @@
 #include "app/dbus_bus_transport.h"
 #include "app/frame_admission.h"
 #include "app/frame_timer.h"
+#include "app/menu_closer.h"
 #include "app/pet_window.h"
 #include "app/qt_alerts.h"
 #include "app/qt_clock.h"
@@ -130,8 +131,13 @@ int main(int argc, char** argv) {
             .status = status,
             .random = std::make_shared<StdRandom>(std::random_device{}()),
             .resourceDir = resources.toStdString(),
-            .popUpMenu = [](const Menu& menu,
-                            const MenuCommand& run) { toQMenu(menu, run)->exec(QCursor::pos()); },
+            .popUpMenu =
+                [](const Menu& menu, const MenuCommand& run) {
+                    const std::unique_ptr<QMenu> shown = toQMenu(menu, run);
+                    if (x11::underWayland())
+                        MenuCloser::closeWhenThePointerStaysAway(*shown);
+                    shown->exec(QCursor::pos());
+                },
             .terminate = [] { QCoreApplication::quit(); },
             .bus = bus.isConnected() && c.partnerID
                        ? std::make_shared<DBusBusTransport>(

@@ -123,7 +123,7 @@ PetWindow::PetWindow()
     if (aroundManager) setWindowFlag(Qt::BypassWindowManagerHint);
     // Under a Wayland compositor (sway 1.7 and mutter 43 tried) Xwayland hands a window every
     // click on its surface, whatever its input shape: the window covers only the pet.
-    fitsToPet_ = x11::active() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    fitsToPet_ = x11::underWayland();
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

@@ -41,6 +41,25 @@ bool active() {
     return connection() != nullptr;
 }
 
+bool underWayland() {
+    return active() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool pointerOverAnyOf(const std::vector<std::uintptr_t>& windows) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    // Down the stack of windows under the pointer, from the root's child to the innermost.
+    xcb_window_t under = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    for (int depth = 0; depth < 8; ++depth) {
+        const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+            xcb_query_pointer_reply(c, xcb_query_pointer(c, under), nullptr), &std::free);
+        if (!reply || reply->child == XCB_WINDOW_NONE) return false;
+        under = reply->child;
+        if (std::find(windows.begin(), windows.end(), under) != windows.end()) return true;
+    }
+    return false;
+}
+
 void prepareWindow(std::uintptr_t window) {
     xcb_connection_t* c = connection();
     if (!c) return;

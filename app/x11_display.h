@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <cstdint>
+#include <vector>
 
 namespace pets::x11 {
 
@@ -13,6 +14,14 @@ bool canConnect();
 
 // Whether Qt runs on X11 (the xcb platform, also XWayland under a Wayland session).
 bool active();
+
+// Whether Qt runs on XWayland: on X11 inside a Wayland session.
+bool underWayland();
+
+// Whether the X server has the pointer over one of `windows` (or inside one: a frame the
+// window manager put around it counts). Under XWayland, while the pointer is over a native
+// Wayland window the X server has it over the root window.
+bool pointerOverAnyOf(const std::vector<std::uintptr_t>& windows);
 
 // Before the window is first mapped: on every workspace, above others, out of taskbars and
 // pagers.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRect>
+#include <QScopeGuard>
 #include <QSettings>
 #include <optional>
 
@@ -52,6 +53,13 @@ struct Output {
     qsizetype seen = 0;  // lines before this one were matched or passed over
 };
 
+// Where the pet stands on the screen: its window and a point well inside its body.
+struct PetPlace {
+    QString window;
+    int x = 0;
+    int bodyY = 0;
+};
+
 class OnWayland : public ::testing::TestWithParam<Compositor> {
   protected:
     void SetUp() override { ASSERT_TRUE(session.ready()) << session.failure().toStdString(); }
@@ -92,6 +100,40 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
         return session.type("z" + letters) && witness.waitFor("key " + letters.right(1));
     }
 
+    // The pet's one visible window, where it stands at the home corner. The pet's 340 × 380
+    // frame stands 310 points from the right edge on the bottom edge, or just above it where
+    // the compositor keeps windows on the screen (mutter). Xwayland gives a window every click
+    // on it, so the window covers only the part of the frame the pet is drawn in.
+    PetPlace placeOf(Output& pet) {
+        PetPlace place;
+        EXPECT_TRUE(waitFor([&] {
+            const auto windows = session.visibleWindowsOf(pet.process->processId());
+            place.window = windows.size() == 1 ? windows.front() : QString();
+            return !place.window.isEmpty();
+        }));
+        const int width = session.screen().width();
+        const int height = session.screen().height();
+        const QRect frame(width - 310 - 170, height + 22 - 380, 340, 380);
+        const QRect raised = frame.translated(0, height - 1 - frame.bottom());
+        QRect shown;
+        EXPECT_TRUE(waitFor([&] {
+            const Geometry g = session.geometry(place.window);
+            shown = QRect(g.x, g.y, g.width, g.height);
+            return (frame.contains(shown) || raised.contains(shown)) && shown.width() < 340;
+        })) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        place.x = frame.x() + 170;
+        place.bodyY = (frame.contains(shown) ? frame.y() : raised.y()) + 380 - 22 - 100;
+        return place;
+    }
+    // Points at the pet and waits until the X server has the pointer over its window.
+    bool pointAtThePet(const PetPlace& place) {
+        if (!session.pointTo(place.x, place.bodyY)) return false;
+        const QString over = "window:" + QString::number(place.window.toULong());
+        return waitFor([&] {
+            return runIn(session.environment(), "xdotool", {"getmouselocation"}).contains(over);
+        });
+    }
+
     WaylandSession session{GetParam()};
 };
 
@@ -99,40 +141,15 @@ TEST_P(OnWayland, ThePetStandsBottomRightTakesOnlyItsOwnClicksAndNeverTheFocus) 
     startSoundServer();
     Output witness = startWitness();
     Output pet = startPet();
-    const int width = session.screen().width();
-    const int height = session.screen().height();
-    QString window;
-    ASSERT_TRUE(waitFor([&] {
-        const auto windows = session.visibleWindowsOf(pet.process->processId());
-        window = windows.size() == 1 ? windows.front() : QString();
-        return !window.isEmpty();
-    }));
-    // The pet's 340 × 380 frame stands 310 points from the right edge on the bottom edge, or
-    // just above it where the compositor keeps windows on the screen (mutter). Xwayland gives
-    // a window every click on it, so the window covers only the part of the frame the pet is
-    // drawn in.
-    const QRect frame(width - 310 - 170, height + 22 - 380, 340, 380);
-    const QRect raised = frame.translated(0, height - 1 - frame.bottom());
-    QRect shown;
-    EXPECT_TRUE(waitFor([&] {
-        const Geometry g = session.geometry(window);
-        shown = QRect(g.x, g.y, g.width, g.height);
-        return (frame.contains(shown) || raised.contains(shown)) && shown.width() < 340;
-    })) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
-    const int petX = frame.x() + 170;
-    const int groundY = (frame.contains(shown) ? frame.y() : raised.y()) + 380 - 22;
-    const int bodyY = groundY - 100;
+    const PetPlace place = placeOf(pet);
+    ASSERT_FALSE(place.window.isEmpty());
 
     EXPECT_TRUE(typeIntoWitness(witness, "bc"));
     // Beside the pet the click reaches the native window; on the pet the pet hears it.
-    ASSERT_TRUE(session.pointTo(petX - 140, bodyY));
+    ASSERT_TRUE(session.pointTo(place.x - 140, place.bodyY));
     ASSERT_TRUE(session.click("left"));
     EXPECT_TRUE(witness.waitFor("press"));
-    ASSERT_TRUE(session.pointTo(petX, bodyY));
-    const QString over = "window:" + QString::number(window.toULong());
-    EXPECT_TRUE(waitFor([&] {
-        return runIn(session.environment(), "xdotool", {"getmouselocation"}).contains(over);
-    })) << "the pointer never came over the pet";
+    EXPECT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
     ASSERT_TRUE(session.click("left"));
     EXPECT_TRUE(pet.waitFor("sound nn_click"));
     EXPECT_FALSE(witness.printed([](const QString& l) { return l.startsWith("press"); }))
@@ -172,6 +189,48 @@ TEST_P(OnWayland, DoesNotFallAsleepWhileANativeWindowIsTypedInto) {
     EXPECT_TRUE(typeIntoWitness(witness, "w"));
     EXPECT_TRUE(until([&] { return !asleep.value_or(true); })) << "a key did not wake it";
     QDBusConnection::disconnectFromBus("pets-e2e-listener");
+}
+
+// The pet's menu holds its frames while it is open. Xwayland never hears a click on a native
+// window; the menu closes once the pointer has gone to one, and the pet goes on, without the
+// keyboard. Twice: the pet opens its menu again after that.
+TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
+    if (GetParam() == Compositor::mutter) {
+        GTEST_SKIP() << "mutter 43's Xwayland mostly keeps the X pointer over the pet while the "
+                        "pointer is over a native window: nothing tells the pet it went there";
+    }
+    Output witness = startWitness();
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-listener");
+    const auto leaveBus =
+        qScopeGuard([] { QDBusConnection::disconnectFromBus("pets-e2e-listener"); });
+    DBusBusTransport transport(bus, "com.mosswick.nuonuopet");
+    int reports = 0;  // the pet sends its "state" from its frames
+    transport.listen([&](const BusMessage& message) {
+        if (textAt(message, "type") == "state") ++reports;
+    });
+    Output pet = startPet();
+    const PetPlace place = placeOf(pet);
+    ASSERT_FALSE(place.window.isEmpty());
+    const auto windowsShown = [&] {
+        return session.visibleWindowsOf(pet.process->processId()).size();
+    };
+    for (const char* round : {"first menu", "second menu"}) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
+        ASSERT_TRUE(session.click("right"));
+        ASSERT_TRUE(until([&] { return windowsShown() == 2; })) << "no menu";
+        EXPECT_FALSE(until([&] { return windowsShown() == 1; }, 2s))
+            << "the menu closed with the pointer on it";
+        ASSERT_TRUE(session.pointTo(place.x - 200, place.bodyY - 150));
+        ASSERT_TRUE(session.click("left"));
+        EXPECT_TRUE(witness.waitFor("press"));
+        EXPECT_TRUE(until([&] { return windowsShown() == 1; })) << "the menu stayed open";
+
+        const int before = reports;
+        EXPECT_TRUE(until([&] { return reports > before; })) << "the pet's frames hold";
+    }
+    EXPECT_TRUE(typeIntoWitness(witness, "q")) << "the native window lost the keyboard";
 }
 
 // On Wayland's own windows the pet still runs, and says in one line what it cannot do there.

@@ -169,7 +169,11 @@ bool WaylandSession::remote(const QString& method, const QVariantList& args) {
 }
 
 bool WaylandSession::pointTo(int x, int y) {
-    if (compositor_ == Compositor::sway) return pointer(QString("move %1 %2").arg(x).arg(y));
+    // Xwayland may miss the pointer coming back at the very point where it last saw it: the
+    // move ends with a 1-point step.
+    if (compositor_ == Compositor::sway)
+        return pointer(QString("move %1 %2").arg(x - 1).arg(y)) &&
+               pointer(QString("move %1 %2").arg(x).arg(y));
     // Relative moves only (absolute ones need a screen cast): into the top-left corner first,
     // twice, as the first move of a new remote pointer may be lost.
     return remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
