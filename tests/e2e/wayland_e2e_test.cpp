@@ -71,7 +71,9 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
         env.insert("QT_QPA_PLATFORM", "wayland");
         Output witness(session.start(PETS_WITNESS_EXE, {}, env));
         EXPECT_TRUE(witness.waitFor("ready"));
-        EXPECT_TRUE(waitFor([&] { return session.type("z") && witness.waitFor("key z", 500ms); }))
+        // A busy machine (sanitizer builds beside other tests) can take many seconds here.
+        EXPECT_TRUE(waitFor(
+            [&] { return session.type("z") && witness.waitFor("key z", 500ms); }, 30s))
             << "the native window gets no keys";
         return witness;
     }
