@@ -30,14 +30,15 @@ qint64 monotonicMs() {
 // Horizontal runs of points whose pixel (sampled at each point's top-left device pixel) is at
 // least half opaque, one-point-high rectangles in window points. (Measured on a frame of
 // the pet: about 0.1 ms, where QImage::createAlphaMask and QRegion(QBitmap) take about 2 ms.)
-std::vector<QRect> silhouetteRuns(const QImage& frame) {
+// `runs` is reused from frame to frame, so a steady frame allocates nothing.
+void silhouetteRuns(const QImage& frame, std::vector<QRect>& runs) {
     const double ratio = frame.devicePixelRatio();
     std::array<int, kWinW> columns{};  // the device pixel column of each point
     for (int x = 0; x < kWinW; ++x)
         columns[x] = std::min(static_cast<int>(x * ratio), frame.width() - 1);
     // Premultiplied ARGB keeps alpha in the top byte: at least half opaque is >= 0x80000000.
     const auto opaque = [](QRgb pixel) { return pixel >= 0x80000000u; };
-    std::vector<QRect> runs;
+    runs.clear();
     for (int y = 0; y < kWinH; ++y) {
         const int row = std::min(static_cast<int>(y * ratio), frame.height() - 1);
         const auto* pixels = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
@@ -49,7 +50,6 @@ std::vector<QRect> silhouetteRuns(const QImage& frame) {
             if (x > start) runs.emplace_back(start, y, x - start, 1);
         }
     }
-    return runs;
 }
 
 }  // namespace
@@ -248,13 +248,13 @@ void PetWindow::followCompositor() {
 // opaque points and sent to the server only when it changed, at most ten times a second (a
 // shape held back is sent on a later tick even when no new frame comes).
 void PetWindow::updateSilhouette() {
-    std::vector<QRect> runs = silhouetteRuns(view_->frame);
-    if (runs == silhouette_) return;
+    silhouetteRuns(view_->frame, runs_);
+    if (runs_ == silhouette_) return;
     const qint64 nowMs = monotonicMs();
     silhouetteHeld_ = nowMs - lastShapeMs_ < 100;
     if (silhouetteHeld_) return;
     lastShapeMs_ = nowMs;
-    silhouette_ = std::move(runs);
+    silhouette_.swap(runs_);
     QRegion region;
     region.setRects(silhouette_.data(), static_cast<int>(silhouette_.size()));
     setMask(region);

@@ -90,6 +90,7 @@ class PetWindow final : public QWidget, public WindowHost {
     bool compositor_ = true;
     int framesSinceCompositorCheck_ = 0;
     std::vector<QRect> silhouette_;  // the shape last sent, window points
+    std::vector<QRect> runs_;        // this frame's shape, before it is compared
     qint64 lastShapeMs_ = 0;
     bool silhouetteHeld_ = false;  // a changed shape waits for the ten-a-second limit
     QRect lastInk_;                // where the last frame drew, window points
