@@ -1,7 +1,8 @@
 // The cost of one steady frame: Pet::step(), renderFrame() into a reused 340 × 380 point
 // image and the search for its ink (what the window sends), per pose family and device pixel
 // ratio, for both characters with their artwork. The counter "drawn" is the share of the
-// frames the app's frame gate lets through.
+// frames the app's frame gate lets through. BM_Gate measures the gate itself: a step() and
+// the gate's admit() per iteration, against the step alone (gate:0).
 // Frames are rendered on a thread of Qt's global thread pool, where Qt 6.4's raster engine
 // runs its large fills inline; --thread=worker renders on a plain thread and --thread=gui on
 // the thread of the QGuiApplication, where it hands those fills to the pool and waits.
@@ -46,6 +47,15 @@ Drive cycle(std::vector<std::string> poses) {
     };
 }
 
+// One 60 Hz step of the family `drive`, the eyes following a moving gaze.
+void stepPet(Pet& pet, const Drive& drive, long frame) {
+    drive(pet, frame);
+    const double f = static_cast<double>(frame);
+    pet.gazeX = 0.6 * std::sin(f * 0.031);
+    pet.gazeY = 0.4 * std::sin(f * 0.017);
+    pet.step(kFrame);
+}
+
 void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
     ArtStore store(std::string(PETS_BENCH_RESOURCES) + "/" + c.id);
     if (!store.art(c.front)) {
@@ -62,11 +72,7 @@ void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
     // As the app makes a frame, with its ink found for the window's update; the gate only
     // counts the frames the app would draw.
     const auto next = [&] {
-        drive(pet, frame);
-        const double f = static_cast<double>(frame);
-        pet.gazeX = 0.6 * std::sin(f * 0.031);
-        pet.gazeY = 0.4 * std::sin(f * 0.017);
-        pet.step(kFrame);
+        stepPet(pet, drive, frame);
         if (gate.admit(pet, ratio)) ++admitted;
         renderFrame(image, pet, store, ratio);
         const QRect inked = inkBounds(image);
@@ -87,6 +93,33 @@ void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
     state.counters["new_slices"] = static_cast<double>(store.sliceCount() - slices);
     state.counters["new_images"] = image.constBits() == bits ? 0 : 1;
     // The share of these frames the app's frame gate would draw.
+    state.counters["drawn"] = static_cast<double>(admitted - admittedBefore) /
+                              static_cast<double>(std::max(frame - framesBefore, 1L));
+}
+
+void runGate(benchmark::State& state, const Char& c, const Drive& drive) {
+    ArtStore store(std::string(PETS_BENCH_RESOURCES) + "/" + c.id);
+    if (!store.art(c.front)) {
+        state.SkipWithError("no artwork");
+        return;
+    }
+    const double ratio = static_cast<double>(state.range(0));
+    const bool gated = state.range(1) != 0;
+    Pet pet(c, std::make_shared<StdRandom>(42));
+    attachArtwork(pet, store);
+    FrameGate gate;
+    long frame = 0;
+    long admitted = 0;
+    const auto next = [&] {
+        stepPet(pet, drive, frame++);
+        if (gated && gate.admit(pet, ratio)) ++admitted;
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        next();
+    const long framesBefore = frame;
+    const long admittedBefore = admitted;
+    for (auto _ : state)
+        next();
     state.counters["drawn"] = static_cast<double>(admitted - admittedBefore) /
                               static_cast<double>(std::max(frame - framesBefore, 1L));
 }
@@ -120,6 +153,13 @@ void registerAll() {
                 ->Arg(1)
                 ->Arg(2)
                 ->Unit(benchmark::kMicrosecond);
+        }
+        for (const auto& [family, drive] : families) {
+            benchmark::RegisterBenchmark(
+                ("BM_Gate/" + c.id + "/" + family).c_str(),
+                [c, drive = drive](benchmark::State& state) { runGate(state, c, drive); })
+                ->ArgNames({"ratio", "gate"})
+                ->ArgsProduct({{1, 2}, {0, 1}});
         }
     }
 }

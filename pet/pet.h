@@ -15,6 +15,7 @@
 #include <string>
 
 #include "character/char.h"
+#include "pet/art_outline.h"
 #include "pet/motion.h"
 #include "pet/random.h"
 
@@ -73,6 +74,9 @@ class Pet {
     // The front artwork's pixel height, when the artwork can be loaded; set by the app from
     // its artwork store. Unset or empty: the image counts as not loadable.
     std::function<std::optional<double>()> frontPixelHeight;
+    // The outline of an artwork's ink by the artwork's name, or null when it cannot be
+    // loaded; set by the app from its artwork store, for the frame gate. Unset: no outlines.
+    std::function<const ArtOutline*(const std::string& artwork)> artOutline;
 
     bool isDragging() const { return mode == Mode::drag; }
     // Points per second.

@@ -10,6 +10,7 @@
 
 #include "files/regular_file.h"
 #include "pet/pet.h"
+#include "render/ink_hull.h"
 
 namespace pets {
 
@@ -230,6 +231,13 @@ std::optional<double> ArtStore::frontPixelHeight(const Char& c) {
     return front->height();
 }
 
+const ArtOutline* ArtStore::outline(std::string_view name) {
+    if (const auto hit = outlines_.find(name); hit != outlines_.end()) return &hit->second;
+    const QImage* img = art(name);
+    if (!img) return nullptr;
+    return &outlines_.emplace(std::string(name), inkHull(*img)).first->second;
+}
+
 void ArtStore::bodySpace(Canvas& g, const Char& c, const Motion& m, double cx, double base) {
     const double pivot = c.heightPt * m.pivot;
     g.translate(cx + m.dx, base);
@@ -247,6 +255,7 @@ void ArtStore::blit(Canvas& g, const QImage& img, const QRectF& src, const QRect
 
 void attachArtwork(Pet& pet, ArtStore& store) {
     pet.frontPixelHeight = [&store, c = &pet.c] { return store.frontPixelHeight(*c); };
+    pet.artOutline = [&store](const std::string& name) { return store.outline(name); };
 }
 
 }  // namespace pets

@@ -24,6 +24,7 @@
 #include <unordered_map>
 
 #include "character/char.h"
+#include "pet/art_outline.h"
 #include "pet/motion.h"
 #include "render/canvas.h"
 #include "render/glyph_cache.h"
@@ -82,6 +83,9 @@ class ArtStore {
     double pawX(const Char& c, int i);
     // The front artwork's pixel height, when it loads (for `Pet::frontPixelHeight`).
     std::optional<double> frontPixelHeight(const Char& c);
+    // The outline of artwork `name`'s ink (for `Pet::artOutline`), or null when it does not
+    // load.
+    const ArtOutline* outline(std::string_view name);
 
     // Sets `g` to the body's point space without the artwork scale: (0, 0) is the body's
     // ground anchor, one unit one point, with the body's shift, rotation and squash.
@@ -142,11 +146,12 @@ class ArtStore {
     std::map<std::tuple<int, int, int, int>, QColor> pixels_;
     std::map<std::string, QColor, std::less<>> pawColors_;
     std::map<std::string, Rect, std::less<>> footBoxes_;
+    std::map<std::string, ArtOutline, std::less<>> outlines_;
     GlyphCache glyphs_;
 };
 
-// Lets `pet.walkSpeed()` read the front artwork's height from `store`, which must outlive
-// the pet's use of it.
+// Lets `pet.walkSpeed()` read the front artwork's height, and the frame gate the artwork's
+// outlines, from `store`, which must outlive the pet's use of it.
 void attachArtwork(Pet& pet, ArtStore& store);
 
 // The integral pixel rectangle of `r` (grown outwards) inside `img`; none when empty.

@@ -43,9 +43,8 @@ double pointsPerPixel(const Pet& pet) {
 // Whatever the probes do not model makes every frame new.
 bool unmodelled(const Pet& pet, const Motion& m) {
     return pet.mode == Mode::walk || pet.mode == Mode::drag || pet.mode == Mode::pose ||
-           pet.typingA > 0.02 || m.legAmt > 0.02 || m.chin > 0.01 || m.blush > 0.01 ||
-           m.hearts > 0.01 || m.notes > 0.01 || m.bang > 0.01 || m.question > 0.01 ||
-           m.iconA > 0.01;
+           m.legAmt > 0.02 || m.chin > 0.01 || m.blush > 0.01 || m.hearts > 0.01 ||
+           m.notes > 0.01 || m.bang > 0.01 || m.question > 0.01 || m.iconA > 0.01;
 }
 
 class Prober {
@@ -63,12 +62,31 @@ class Prober {
 };
 
 // The body's map from its own points (anchor line at x = 0, bottom at y = 0, y up) to view
-// points, as the body painter places it; also whether the front view is drawn and its alpha.
+// points, as the body painter places it; whether the front view is drawn and its alpha; and
+// the outlines of the view's artwork (null when it does not load: no body is drawn) and of
+// the image the body is drawn from (the view's, or its base for typing).
 struct BodyPlace {
     Affine map;
     bool front;
     double alpha;
+    const ArtOutline* view;
+    const ArtOutline* base;
+    double k;  // points a sprite pixel of the view's artwork
 };
+
+// Whether the legs are drawn raised over the keys (the body painter's typing pose).
+bool typingLegs(const Pet& pet, const Motion& m, bool front) {
+    return m.legAmt <= 0.02 && front && pet.c.frontLegs.size() >= 2 && pet.typingA > 0.05;
+}
+
+// The outline of the image the body painter draws the body from, stretched over the view.
+const ArtOutline* baseOutline(const Pet& pet, const ArtOutline* view, bool front, bool typing) {
+    const std::optional<std::string>& walkBase = front ? pet.c.frontWalkBase : pet.c.sideWalkBase;
+    if (view && typing && walkBase) {
+        if (const ArtOutline* base = pet.artOutline(*walkBase)) return base;
+    }
+    return view;
+}
 
 BodyPlace placeBody(const Pet& pet, const Motion& m) {
     const Char& c = pet.c;
@@ -78,37 +96,47 @@ BodyPlace placeBody(const Pet& pet, const Motion& m) {
     const bool front = s < 0.5;
     const double xs = front ? 1 - s : s;
     const bool flip = !front && pet.turn > 0;
+    const ArtOutline* view = pet.artOutline ? pet.artOutline(front ? c.front : c.side) : nullptr;
+    const double k = pointsPerPixel(pet) * (front ? 1 : c.sideRel);
     Affine t = Affine{}.translated(kPetCx + m.dx, kGroundY + m.lift);
     if (m.bed > 0.001) {
         t = t.translated(0.5 * h * m.bed, h * m.bed * (0.5 * c.bodyW + 0.02));
         t = t.rotated(1.42 * m.bed);
     }
-    const double pv = h * (front ? 1 : c.sideRel) * m.pivot;
+    const double pv = (view ? k * view->height : 0) * m.pivot;
     t = t.translated(0, pv).rotated(m.rot + (front ? 0 : pet.gazeY * 0.05)).translated(0, -pv);
     t = t.scaled(flip ? -xs * m.sx : xs * m.sx, m.sy);
-    return {t, front, front ? 1 - s : s};
+    const ArtOutline* base = baseOutline(pet, view, front, typingLegs(pet, m, front));
+    return {t, front, front ? 1 - s : s, view, base, k};
 }
 
+// A sprite pixel of the view's artwork (origin at its top-left, y down) in view points.
+Vec2 spritePoint(const Pet& pet, const BodyPlace& body, double x, double y) {
+    const double anchor = body.front ? pet.c.frontAnchor : pet.c.sideAnchor;
+    return body.map.map((x - anchor * body.view->width) * body.k, (body.view->height - y) * body.k);
+}
+
+// No point of the drawn image moves further than the farthest-moving corner of its ink
+// outline.
 void probeBody(Prober& out, const Pet& pet, const BodyPlace& body) {
-    const double h = pet.c.heightPt * (body.front ? 1 : pet.c.sideRel);
-    const double w = 0.6 * h;  // half the artwork's width, with room for ears and wings
-    for (const double y : {0.0, 0.5 * h, h}) {
-        out.point(body.map.map(-w, y));
-        out.point(body.map.map(w, y));
-    }
+    const double sx = body.view->width / std::max(body.base->width, 1.0);
+    const double sy = body.view->height / std::max(body.base->height, 1.0);
+    for (const Vec2& v : body.base->hull)
+        out.point(spritePoint(pet, body, v.x * sx, v.y * sy));
     out.alpha(body.alpha);
 }
 
-// Each flap's free end moves by its swing; the end's place on the body is taken at the
-// body's middle, which its own motion already covers.
+// Each flap's free end, the edge of its band that swings furthest, moved with the body.
 void probeFlaps(Prober& out, const Pet& pet, const Motion& m, const BodyPlace& body) {
-    const Char& c = pet.c;
-    const double k = pointsPerPixel(pet) * (body.front ? 1 : c.sideRel);
-    const Vec2 middle = body.map.map(0, 0.5 * c.heightPt);
-    for (const Flap& f : body.front ? c.frontFlaps : c.sideFlaps) {
-        const double swing = std::sin(pet.t * f.speed + f.phase) * f.amp * m.gain * k;
-        out.point(f.horizontal ? Vec2{middle.x + swing, middle.y}
-                               : Vec2{middle.x, middle.y - swing});
+    for (const Flap& f : body.front ? pet.c.frontFlaps : pet.c.sideFlaps) {
+        const double swing = std::sin(pet.t * f.speed + f.phase) * f.amp * m.gain;
+        if (f.horizontal) {  // moves sideways; its far end is a row
+            out.point(spritePoint(pet, body, f.x0 + swing, f.farX));
+            out.point(spritePoint(pet, body, f.x1 + swing, f.farX));
+        } else {  // moves up and down (y down here); its far end is a column
+            out.point(spritePoint(pet, body, f.farX, f.y0 - swing));
+            out.point(spritePoint(pet, body, f.farX, f.y1 - swing));
+        }
     }
 }
 
@@ -158,10 +186,48 @@ void probeSleep(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m)
     }
 }
 
+// The keys, the paws and the legs raised over the keys, as their painters place them; only
+// what moves is probed (a key's top, a paw's height, a leg's lift), the rest stays put.
+void probeTyping(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
+                 const BodyPlace& body) {
+    const Char& c = pet.c;
+    const double A = pet.typingA;
+    if (A <= 0.02) return;
+    probe.key += "k";
+    out.alpha(A);
+    const double h = c.heightPt;
+    const double base = -6 * (1 - A);  // the keyboard rises as it fades in
+    out.point({0, base});
+    for (const double p : pet.pawPress) {
+        probe.key += p > 0.3 ? "P" : "-";  // the key's cap changes colour
+        out.point({0, base - 3 * p});
+        if (c.frontLegs.size() <= 1)
+            out.point({m.dx, -2.5 * p + (1 - p) * 0.035 * h * std::min(1.5 * A, 1.0)});
+    }
+    if (!typingLegs(pet, m, body.front)) return;
+    probe.key += "t";  // the body drawn from its typing base, the legs cut out
+    if (!body.view) return;
+    for (std::size_t i = 0; i < c.frontLegs.size(); ++i) {
+        const Leg& leg = c.frontLegs[i];
+        const std::size_t own = i == 0 ? 0 : 1;
+        const double press = pet.pawPress[1 - own] - 0.5 * pet.pawPress[own];
+        const double up = c.legLift * std::max(press, 0.0) * 0.55 * A;
+        for (const double y : {leg.y0 - 8 - up, leg.y1 - up}) {
+            out.point(spritePoint(pet, body, leg.x0, y));
+            out.point(spritePoint(pet, body, leg.x1, y));
+        }
+    }
+}
+
 }  // namespace
+
+double gateShift(double ratio) {
+    return std::clamp(0.375 * ratio, 0.5, 0.75);
+}
 
 FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio) {
     FrameProbe probe;
+    probe.shift = gateShift(ratio);
     if (unmodelled(pet, m)) {
         probe.always = true;
         return probe;
@@ -171,11 +237,14 @@ FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio) {
     probe.key += body.front ? "f" : pet.turn > 0 ? "r" : "l";
     probe.key += m.happy ? "h" : "-";
     Prober out(probe, ratio);
-    probeBody(out, pet, body);
-    probeFlaps(out, pet, m, body);
-    probeEyes(out, probe, pet, m, body);
+    if (body.view) {
+        probeBody(out, pet, body);
+        probeFlaps(out, pet, m, body);
+        probeEyes(out, probe, pet, m, body);
+    }
     probeShadow(out, pet, m);
     probeSleep(out, probe, pet, m);
+    probeTyping(out, probe, pet, m, body);
     return probe;
 }
 
@@ -186,7 +255,7 @@ bool differsVisibly(const FrameProbe& shown, const FrameProbe& now) {
     for (std::size_t i = 0; i + 1 < now.points.size(); i += 2) {
         const double dx = now.points[i] - shown.points[i];
         const double dy = now.points[i + 1] - shown.points[i + 1];
-        if (dx * dx + dy * dy > kGateShiftPx * kGateShiftPx) return true;
+        if (dx * dx + dy * dy > now.shift * now.shift) return true;
     }
     for (std::size_t i = 0; i < now.alphas.size(); ++i) {
         if (std::abs(now.alphas[i] - shown.alphas[i]) > kGateAlpha) return true;

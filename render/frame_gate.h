@@ -3,13 +3,14 @@
 // the motion record alone (no drawing): the state still steps at 60 Hz, but a frame is drawn
 // only when some part of the picture moved by more than a fraction of a device pixel or
 // faded by more than a few alpha levels since the frame shown, or something discrete changed
-// (mode, pose, view, a blink starting, the eyes' look, the bed). What it does not model (poses,
-// walking, dragging, typing, the overlays of poses) is drawn every frame.
+// (mode, pose, view, a blink starting, the eyes' look, the bed, a key changing colour). What
+// it does not model (poses, walking, dragging, the overlays of poses) is drawn every frame.
 //
-// The picture is reduced to probes: points of every moving part in device pixels (the body's
-// corners under its transform, the flaps' free ends, the pupils, the lid edge, the shadow's
-// ends, the sleep letters) and the alphas of what fades (the body while it turns, the shadow,
-// the letters), in a fixed order for a given discrete state.
+// The picture is reduced to probes: points of every moving part in device pixels (the
+// corners of the body's ink outline under its transform, the flaps' free ends, the pupils,
+// the lid edge, the shadow's ends, the sleep letters, the keys, the paws and the typing
+// legs) and the alphas of what fades (the body while it turns, the shadow, the letters, the
+// keyboard), in a fixed order for a given discrete state.
 
 #include <optional>
 #include <string>
@@ -21,16 +22,19 @@ namespace pets {
 
 class Pet;
 
-// Largest movement of any probe point, in device pixels, that counts as no visible change.
-inline constexpr double kGateShiftPx = 0.5;
+// Largest movement of any probe point, in device pixels, that counts as no visible change at
+// `ratio` device pixels a point: 3/8 of a point, but at least half a device pixel and at
+// most three quarters of one.
+double gateShift(double ratio);
 // Largest change of any probed alpha (0 … 1) that counts as none: 6 of 255 levels.
 inline constexpr double kGateAlpha = 6.0 / 255;
 
 struct FrameProbe {
-    std::string key;  // the discrete state; probes compare only under one key
-    bool always = false;  // not modelled: every frame counts as new
+    std::string key;             // the discrete state; probes compare only under one key
+    bool always = false;         // not modelled: every frame counts as new
     std::vector<double> points;  // x, y pairs, device pixels
     std::vector<double> alphas;
+    double shift = 0.5;  // gateShift() of the ratio probed
 };
 
 // The probe of `pet`'s frame at `ratio` device pixels a point.

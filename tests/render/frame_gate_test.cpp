@@ -30,7 +30,9 @@ constexpr double kFrame = 1.0 / 60;
 // about half their contrast (128 of 255 in a channel, premultiplied); edges drawn without
 // antialiasing (the cuts of the flap slices) flip whole pixels at any shift. So at most
 // 0.3 % of a frame's pixels may differ by more than 128, and at most 0.1 % by more than 192.
-// A blink or a pupil's step held back breaks either (an eye is about 0.3 % of the window).
+// At ratio 2 the gate lets parts move by up to three quarters of a device pixel, but an edge
+// is then half as large a share of the window's pixels, and the same bound holds. A blink or
+// a pupil's step held back breaks either (an eye is about 0.3 % of the window).
 struct Bound {
     int levels;
     double share;
@@ -69,7 +71,7 @@ Difference difference(const QImage& shown, const QImage& full) {
 struct Family {
     const char* what;
     double seconds;
-    std::function<void(Pet&)> start;           // once, before the first frame
+    std::function<void(Pet&)> start;            // once, before the first frame
     std::function<void(Pet&, int frame)> each;  // before every step
 };
 
@@ -89,6 +91,22 @@ const Family kFamilies[] = {
              pet.step(kFrame);
      },
      [](Pet&, int) {}},
+    {"typing", 3, [](Pet&) {},
+     [](Pet& pet, int f) {
+         if (f % 8 == 0) pet.keystroke();
+     }},
+    {"typing_slowly", 3, [](Pet&) {},
+     [](Pet& pet, int f) {
+         if (f % 45 == 0) pet.keystroke();
+     }},
+    {"typing", 3, [](Pet&) {},
+     [](Pet& pet, int f) {
+         if (f % 8 == 0) pet.keystroke();
+     }},
+    {"typing_slowly", 3, [](Pet&) {},
+     [](Pet& pet, int f) {
+         if (f % 45 == 0) pet.keystroke();
+     }},
     {"walking", 2, [](Pet& pet) { pet.startWalk(-1, 10); }, [](Pet&, int) {}},
     {"pose_love", 2, [](Pet& pet) { pet.startPose("love", false); }, [](Pet&, int) {}},
 };
@@ -137,11 +155,12 @@ TEST(FrameGate, FramesShownStayWithinTheBoundOfFullRateFrames) {
                         << c.id << " " << family.what << " at ratio " << ratio << ": over "
                         << kBounds[b].levels;
                 }
-                std::printf("[ figure ] %s %-18s x%.0f: %3d of %3d frames drawn; at most "
-                            "%.3f %% of the pixels differ by more than 128, %.3f %% by more "
-                            "than 192\n",
-                            c.id.c_str(), family.what, ratio, run.drawn, run.frames,
-                            100 * run.most.over[0], 100 * run.most.over[1]);
+                std::printf(
+                    "[ figure ] %s %-18s x%.0f: %3d of %3d frames drawn; at most "
+                    "%.3f %% of the pixels differ by more than 128, %.3f %% by more "
+                    "than 192\n",
+                    c.id.c_str(), family.what, ratio, run.drawn, run.frames, 100 * run.most.over[0],
+                    100 * run.most.over[1]);
             }
         }
     }
@@ -149,23 +168,39 @@ TEST(FrameGate, FramesShownStayWithinTheBoundOfFullRateFrames) {
 
 // A change the probes cannot measure as a distance still makes a new frame.
 TEST(FrameGate, DiscreteChangesAlwaysDraw) {
+    ArtStore store(std::string(PETS_RESOURCES_DIR) + "/nuonuo");
     Pet pet(nuonuoChar(), std::make_shared<StdRandom>(7));
+    attachArtwork(pet, store);
     pet.step(kFrame);
     FrameGate gate;
     EXPECT_TRUE(gate.admit(pet, 1)) << "the first frame";
     EXPECT_FALSE(gate.admit(pet, 1)) << "nothing changed";
-    const std::function<void(Pet&)> changes[] = {
-        [](Pet& p) { p.blinkT = 0.1; },
-        [](Pet& p) { p.turn = 0.8; },
-        [](Pet& p) { p.startPose("hop", false); },
-        [](Pet& p) { p.autoSleep(); },
+    struct Change {
+        const char* what;
+        std::function<void(Pet&)> before;  // the pet of the frame shown
+        std::function<void(Pet&)> after;   // … and of the next frame
     };
-    for (const auto& change : changes) {
-        Pet changed = pet;
-        change(changed);
+    const auto typing = [](Pet& p) {
+        p.typingA = 1;
+        p.pawPress = {0.301, 0};
+    };
+    const Change changes[] = {
+        {"a blink starts", [](Pet&) {}, [](Pet& p) { p.blinkT = 0.1; }},
+        {"turned to the side", [](Pet&) {}, [](Pet& p) { p.turn = 0.8; }},
+        {"a pose starts", [](Pet&) {}, [](Pet& p) { p.startPose("hop", false); }},
+        {"falls asleep", [](Pet&) {}, [](Pet& p) { p.autoSleep(); }},
+        {"the keyboard appears", [](Pet&) {}, [](Pet& p) { p.typingA = 0.03; }},
+        {"a key's cap goes pale", typing, [](Pet& p) { p.pawPress[0] = 0.299; }},
+    };
+    for (const Change& change : changes) {
+        Pet shown = pet;
+        change.before(shown);
+        Pet next = shown;
+        change.after(next);
         FrameGate fresh;
-        ASSERT_TRUE(fresh.admit(pet, 1));
-        EXPECT_TRUE(fresh.admit(changed, 1));
+        ASSERT_TRUE(fresh.admit(shown, 1)) << change.what;
+        EXPECT_FALSE(fresh.admit(shown, 1)) << change.what;
+        EXPECT_TRUE(fresh.admit(next, 1)) << change.what;
     }
     gate.forget();
     EXPECT_TRUE(gate.admit(pet, 1)) << "after forget()";
