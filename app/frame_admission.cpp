@@ -6,13 +6,13 @@
 namespace pets {
 
 bool FrameAdmission::operator()(double ratio) {
-    const bool dark = desktop_.screenDark();
-    if (dark != dark_) {
-        dark_ = dark;
-        traceFramesHeld(dark);
+    const bool held = desktop_.screenDark() || desktop_.windowUnseen();
+    if (held != held_) {
+        held_ = held;
+        traceFramesHeld(held);
     }
     // The gate still holds the picture last shown, which is what the screen shows again.
-    return !dark && gate_.admit(pet_, ratio);
+    return !held && gate_.admit(pet_, ratio);
 }
 
 }  // namespace pets

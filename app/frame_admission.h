@@ -1,7 +1,8 @@
 #pragma once
-// Which ticks draw a frame of the pet: none while nothing on the screen can be seen (the
-// screen saver is on or the display is off), else those whose picture the frame gate finds
-// visibly new. The pet keeps stepping either way, so it wakes exactly as it would have.
+// Which ticks draw a frame of the pet: none while nothing of it can be seen (the screen saver
+// is on, the display is off, or its window is covered by others or off every screen), else
+// those whose picture the frame gate finds visibly new. The pet keeps stepping either way, so
+// it wakes exactly as it would have.
 
 #include "render/frame_gate.h"
 
@@ -21,7 +22,7 @@ class FrameAdmission {
     const QtDesktop& desktop_;
     const Pet& pet_;
     FrameGate gate_;
-    bool dark_ = false;
+    bool held_ = false;
 };
 
 }  // namespace pets

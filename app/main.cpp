@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
             renderFrame(target, app.pet(), store, target.devicePixelRatio());
         },
         FrameAdmission(*desktop, app.pet()));
+    desktop->watchWindow(window->winId());
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
             std::printf("ready\n");

@@ -9,7 +9,9 @@
 
 #include "app/session_idle.h"
 #include "app/wayland_idle.h"
+#include "app/x11_display.h"
 #include "app/x11_idle.h"
+#include "app/x11_window_sight.h"
 
 namespace pets {
 
@@ -90,6 +92,16 @@ double QtDesktop::secondsSinceInput() const {
 
 bool QtDesktop::screenDark() const {
     return !waylandIdle_ && idle_->screenDark();
+}
+
+void QtDesktop::watchWindow(std::uintptr_t window) {
+    if (!x11::active() || x11::underWayland()) return;
+    if (!sight_) sight_ = std::make_unique<X11WindowSight>();
+    sight_->watch(window);
+}
+
+bool QtDesktop::windowUnseen() const {
+    return sight_ && sight_->unseen();
 }
 
 double QtDesktop::secondsSinceKeyDown() const {

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QPointF>
+#include <cstdint>
 #include <memory>
 
 #include "app/desktop.h"
@@ -17,6 +18,7 @@ namespace pets {
 class SessionIdle;
 class WaylandIdle;
 class X11Idle;
+class X11WindowSight;
 
 // The primary screen's bottom edge in Qt's global coordinates: where y up counts from.
 double primaryBottomEdge();
@@ -36,12 +38,19 @@ class QtDesktop final : public Desktop {
     // Whether nothing the pet draws can be seen (X11: screen saver on, display off), as of
     // the last idle-time reading.
     bool screenDark() const;
+    // Follows whether the pet's window (an X window id) can be seen; on X11 only, not under
+    // XWayland, whose stacking leaves out the compositor's own windows.
+    void watchWindow(std::uintptr_t window);
+    // Whether the window followed is shown but covered by opaque windows above it or off
+    // every screen.
+    bool windowUnseen() const;
 
   private:
     std::unique_ptr<X11Idle> idle_;
     std::unique_ptr<WaylandIdle> waylandIdle_;  // on a Wayland session only
     std::unique_ptr<SessionIdle> sessionIdle_;  // where the X server or compositor cannot tell
-    mutable QPoint pointer_;  // Qt's global coordinates, last asked
+    std::unique_ptr<X11WindowSight> sight_;     // once a window is followed
+    mutable QPoint pointer_;                    // Qt's global coordinates, last asked
     mutable QElapsedTimer sincePointer_;
 };
 

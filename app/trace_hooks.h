@@ -2,8 +2,9 @@
 // Instrumentation for the end-to-end tests, switched on by the environment variable
 // PETS_TRACE: one line on standard output for every rebuild of the status menu ("menu " and
 // its top-level titles joined by "|"), for every sound cue played ("sound " and the
-// file's base name) and when frames stop and start again because the screen went dark and
-// came back ("frames held", "frames resumed").
+// file's base name) and when frames stop and start again because nothing of the pet could be
+// seen (the screen went dark, its window was covered or off every screen) and then could
+// ("frames held", "frames resumed").
 
 #include <memory>
 

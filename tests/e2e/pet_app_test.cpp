@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/desktop_entry.h"
+#include "tests/e2e/x_cover.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"
 
@@ -215,13 +216,59 @@ TEST_F(PetApp, HoldsItsFramesWhileTheScreenSaverIsOn) {
     EXPECT_TRUE(waitFor([&] { return pet.readLine() == "frames resumed"; }));
 }
 
+// Covered by an opaque window above it, the pet draws no frames; uncovered, or with the cover
+// moved off it, it draws again. Windows it shows through (translucent, or not all over it)
+// hold nothing: with them in place a full cover's going lets frames resume.
+TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
+    QProcessEnvironment env;
+    env.insert("PETS_TRACE", "1");
+    RunningPet pet(session, true, env);
+    ASSERT_TRUE(pet.ready);
+    const Geometry at = session.geometry(pet.shownWindow());
+    const QString display = session.environment().value("DISPLAY");
+    XCover cover(display, at);
+    const auto coverShown = [&] {
+        cover.show();
+        return waitFor([&] { return pet.readLine() == "frames held"; }, 20s);
+    };
+    const auto coverGone = [&] {
+        return waitFor([&] { return pet.readLine() == "frames resumed"; }, 20s);
+    };
+
+    ASSERT_TRUE(coverShown());
+    cover.hide();
+    EXPECT_TRUE(coverGone()) << "unmapped";
+    ASSERT_TRUE(coverShown());
+    cover.moveTo(at.x - 100, at.y);
+    EXPECT_TRUE(coverGone()) << "moved off a part of it";
+    cover.hide();
+    cover.moveTo(at.x, at.y);
+
+    struct SeenThrough {
+        const char* what;
+        Geometry at;
+        bool translucent;
+    };
+    const SeenThrough throughs[] = {
+        {"translucent", at, true},
+        {"a pixel short on the left", {at.x + 1, at.y, at.width - 1, at.height}, false},
+        {"a pixel short at the top", {at.x, at.y + 1, at.width, at.height - 1}, false},
+    };
+    for (const SeenThrough& through : throughs) {
+        XCover above(display, through.at, through.translucent);
+        above.show();
+        ASSERT_TRUE(coverShown()) << through.what;
+        cover.hide();
+        EXPECT_TRUE(coverGone()) << through.what;
+    }
+}
+
 TEST_F(PetApp, ASecondaryClickOpensTheMenu) {
     RunningPet pet(session);
     ASSERT_TRUE(pet.ready);
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"click", "3"});
-    EXPECT_TRUE(
-        waitFor([&] { return menuIsOpen(session, pet); }));
+    EXPECT_TRUE(waitFor([&] { return menuIsOpen(session, pet); }));
     session.xdotool({"key", "Escape"});
 }
 
@@ -461,14 +508,17 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     const QString w = pet.shownWindow();
     ASSERT_FALSE(w.isEmpty());
     EXPECT_TRUE(session.run("xwininfo", {"-id", w}).contains("Override Redirect State: yes"));
-    EXPECT_TRUE(waitFor([&] { return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380}; }))
-        << session.geometry(w).x << "," << session.geometry(w).y;
+    EXPECT_TRUE(waitFor([&] {
+        return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380};
+    })) << session.geometry(w).x
+        << "," << session.geometry(w).y;
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"click", "1"});
     session.xdotool({"click", "3"});  // the menu takes the keyboard while it is open
     EXPECT_TRUE(waitFor([&] { return menuIsOpen(session, pet); }));
     session.xdotool({"key", "Escape"});
-    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() == 1; }));
+    EXPECT_TRUE(
+        waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() == 1; }));
     EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
 }
 
@@ -486,8 +536,9 @@ TEST_F(PetApp, TheTrayIconAppearsWhicheverStartsFirstThePetOrTheTray) {
         QProcess* tray = trayFirst ? session.start("trayer", {"--edge", "top"}) : nullptr;
         if (tray) {
             ASSERT_TRUE(waitFor([&] {
-                return !session.run("xdotool", {"search", "--onlyvisible", "--pid",
-                                                QString::number(tray->processId())})
+                return !session
+                            .run("xdotool", {"search", "--onlyvisible", "--pid",
+                                             QString::number(tray->processId())})
                             .isEmpty();
             }));
         }
@@ -510,8 +561,7 @@ TEST_F(PetApp, TheTrayIconAppearsWhicheverStartsFirstThePetOrTheTray) {
 void chooseFromTheBottom(XSession& session, RunningPet& pet, int fromBottom) {
     ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
     session.xdotool({"click", "3"});
-    ASSERT_TRUE(
-        waitFor([&] { return menuIsOpen(session, pet); }));
+    ASSERT_TRUE(waitFor([&] { return menuIsOpen(session, pet); }));
     QStringList keys{"key", "--delay", "40"};
     for (int i = 0; i < fromBottom; ++i)
         keys << "Up";
@@ -524,7 +574,8 @@ TEST_F(PetApp, AutostartWritesAnEntryWhoseCommandStartsThisPetFromAPathWithSpace
     const QString folder = session.configHome() + "/../我的 桌宠";
     ASSERT_TRUE(QDir().mkpath(folder));
     session.run("cp", {"-a", QFileInfo(PETS_NUONUO_EXE).absolutePath(), folder});
-    const QString exe = folder + "/" + QFileInfo(QFileInfo(PETS_NUONUO_EXE).absolutePath()).fileName() +
+    const QString exe = folder + "/" +
+                        QFileInfo(QFileInfo(PETS_NUONUO_EXE).absolutePath()).fileName() +
                         "/nuonuopet";
     ASSERT_TRUE(QFileInfo(exe).isExecutable()) << exe.toStdString();
     const QString entry = session.configHome() + "/autostart/com.mosswick.nuonuopet.desktop";
@@ -553,10 +604,12 @@ TEST_F(PetApp, AutostartWritesAnEntryWhoseCommandStartsThisPetFromAPathWithSpace
     QProcessEnvironment ready;
     ready.insert("PETS_PRINT_READY", "1");
     QProcess* again = session.start(QString::fromStdString(command->front()), args, ready);
-    EXPECT_TRUE(waitFor([&] {
-        again->waitForReadyRead(20);
-        return again->readLine().trimmed() == "ready";
-    }, 15s));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            again->waitForReadyRead(20);
+            return again->readLine().trimmed() == "ready";
+        },
+        15s));
     EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(again->processId()).size() == 1; }));
     again->terminate();
     again->waitForFinished(5000);
