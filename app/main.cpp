@@ -84,12 +84,20 @@ int main(int argc, char** argv) {
     prepareEnvironment();
     const Char& c = theChar();
     const QString appId = QString::fromStdString(c.id) + "pet";
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !x11::canConnect()) {
-        std::fprintf(stderr,
-                     "%s: cannot connect to an X display (DISPLAY=\"%s\"); start it inside a "
-                     "desktop session.\n",
-                     qPrintable(appId), qgetenv("DISPLAY").constData());
-        return 1;
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        const x11::DisplayProbe display = x11::probeDisplay();
+        if (!display.reachable) {
+            std::fprintf(stderr,
+                         "%s: cannot connect to an X display (DISPLAY=\"%s\"); start it inside "
+                         "a desktop session.\n",
+                         qPrintable(appId), qgetenv("DISPLAY").constData());
+            return 1;
+        }
+        // Without a compositor the pet's small window updates cost the X server less as plain
+        // image requests than through shared memory (measured: about half the server's time).
+        // Chosen once at start; the user's own setting stands.
+        if (!display.compositor && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+            qputenv("QT_XCB_NO_MITSHM", "1");
     }
     // Sound devices come and go; the pet stays silent without one and says nothing.
     QLoggingCategory::setFilterRules("qt.multimedia*=false");

@@ -9,14 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace pets::x11 {
 
 namespace {
 
 xcb_connection_t* connection() {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
@@ -28,13 +29,27 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// Whether some client owns the selection `selection` (a compositing manager its screen's).
+bool selectionOwned(xcb_connection_t* c, xcb_atom_t selection) {
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr),
+        &std::free);
+    return reply && reply->owner != XCB_WINDOW_NONE;
+}
+
 }  // namespace
 
-bool canConnect() {
-    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-    const bool connected = xcb_connection_has_error(probe) == 0;
-    xcb_disconnect(probe);
-    return connected;
+DisplayProbe probeDisplay() {
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    DisplayProbe probe;
+    probe.reachable = xcb_connection_has_error(c) == 0;
+    if (probe.reachable) {
+        const std::string manager = "_NET_WM_CM_S" + std::to_string(screen);
+        probe.compositor = selectionOwned(c, atom(c, manager.c_str()));
+    }
+    xcb_disconnect(c);
+    return probe;
 }
 
 bool active() {
@@ -65,21 +80,22 @@ void prepareWindow(std::uintptr_t window) {
     if (!c) return;
     const auto w = static_cast<xcb_window_t>(window);
     const std::uint32_t allDesktops = 0xFFFFFFFF;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_DESKTOP"),
-                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
-    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        4, states);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL,
+                        32, 1, &allDesktops);
+    const xcb_atom_t states[] = {
+        atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+        atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 4,
+                        states);
     xcb_flush(c);
 }
 
 void setInputRegion(std::uintptr_t window, const QRect& rect) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    const xcb_rectangle_t r{static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
-                            static_cast<std::uint16_t>(rect.width()),
-                            static_cast<std::uint16_t>(rect.height())};
+    const xcb_rectangle_t r{
+        static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+        static_cast<std::uint16_t>(rect.width()), static_cast<std::uint16_t>(rect.height())};
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          static_cast<xcb_window_t>(window), 0, 0, 1, &r);
     xcb_flush(c);
@@ -107,10 +123,7 @@ bool hasCompositor() {
     xcb_connection_t* c = connection();
     if (!c) return false;
     static const xcb_atom_t manager = atom(c, "_NET_WM_CM_S0");
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, manager), nullptr),
-        &std::free);
-    return reply && reply->owner != XCB_WINDOW_NONE;
+    return selectionOwned(c, manager);
 }
 
 }  // namespace pets::x11

@@ -1,6 +1,6 @@
 #pragma once
 // The X11 calls the pet window needs, made on Qt's own X connection. Window ids are X11
-// window ids (Qt's WId on the xcb platform). Every call but canConnect() needs the
+// window ids (Qt's WId on the xcb platform). Every call but probeDisplay() needs the
 // application object; where Qt does not run on X11 they do nothing and answer "no".
 
 #include <QRect>
@@ -9,8 +9,13 @@
 
 namespace pets::x11 {
 
-// Whether an X server can be reached at $DISPLAY; for use before the application exists.
-bool canConnect();
+// What the X server at $DISPLAY offers, asked on a connection of its own; for use before the
+// application exists.
+struct DisplayProbe {
+    bool reachable = false;   // a server answers
+    bool compositor = false;  // a compositing manager runs on the default screen
+};
+DisplayProbe probeDisplay();
 
 // Whether Qt runs on X11 (the xcb platform, also XWayland under a Wayland session).
 bool active();
