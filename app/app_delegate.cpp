@@ -10,7 +10,9 @@ namespace pets {
 
 AppDelegate::AppDelegate(Char character, AppPlatform platform)
     : c(std::move(character)),
-      pet_(c, platform.random),
+      random_(std::make_shared<LookaheadRandom>(platform.random)),
+      now_{Pet(c, random_)},
+      ahead_(now_),
       view_(pet_),
       last_(platform.clock->now()),
       p_(std::move(platform)),
@@ -79,91 +81,173 @@ void AppDelegate::placeWindow() {
     p_.window->requestRedraw();
 }
 
-void AppDelegate::tick() {
+double AppDelegate::tick() {
     const double now = p_.clock->now();
-    // A clock set back must not run the pet backwards.
-    const double dt = std::clamp(now - last_, 0.0, 0.05);
-    last_ = now;
+    const int due = framesDue(now);
+    const FrameInput fresh = readDesktop();
+    // Anything read differently than before came after the frames that are only caught up
+    // (it would have woken the caller at once): they see the desktop as it was.
+    FrameInput before = input_.value_or(fresh);
+    stepping_ = true;
+    for (int i = 1; i < due; ++i) {
+        last_ += kFrame;
+        aged(before);
+        stepFrame(last_, before, false);
+    }
+    last_ += kFrame;
+    stepFrame(last_, fresh, true);
+    stepping_ = false;
+    input_ = fresh;
+    p_.window->requestRedraw();
+    return holdTime();
+}
+
+void AppDelegate::catchUp() {
+    if (!input_ || stepping_) return;  // not from inside a step (a sound cue's events)
+    // A frame that ends within a thousandth of a frame from now counts as ended.
+    const double ended = std::floor((p_.clock->now() - last_) / kFrame + 1e-3);
+    if (!(ended >= 1 && ended <= 2 * kMaxWait)) return;  // the next tick starts afresh
+    const int frames = static_cast<int>(ended);
+    stepping_ = true;
+    for (int i = 1; i <= frames; ++i) {
+        last_ += kFrame;
+        aged(*input_);
+        stepFrame(last_, *input_, i == frames);
+    }
+    stepping_ = false;
+}
+
+int AppDelegate::framesDue(double now) {
+    const double behind = std::round((now - last_) / kFrame);
+    if (behind >= 1 && behind <= 2 * kMaxWait) return static_cast<int>(behind);
+    // A clock set back must not run the pet backwards, nor a long stop make it race.
+    last_ = now - kFrame;
+    return 1;
+}
+
+void AppDelegate::aged(FrameInput& in) {
+    in.idle += kFrame;
+    in.keyDown += kFrame;
+}
+
+AppDelegate::FrameInput AppDelegate::readDesktop() const {
+    return {p_.desktop->screens(), p_.desktop->pointer(), p_.desktop->secondsSinceInput(),
+            p_.desktop->secondsSinceKeyDown()};
+}
+
+void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
     followWindow(now);
-
-    const std::vector<Screen> screens = p_.desktop->screens();
-    const double H = c.heightPt;
-    if (!screens.empty()) {
-        const Span walkable = walkableSpan(screens, {pet_.x, pet_.y}, H);
-        pet_.screenMin = walkable.min;
-        pet_.screenMax = walkable.max;
-    }
-
-    const Vec2 m = p_.desktop->pointer();
-    const double dx = m.x - pet_.x;
-    const double dy = m.y - (pet_.y + 0.62 * H);
-    pet_.lookTowards(Pet::gazeTowards(dx, dy), dt);
-    if (pet_.mode == Mode::idle) pet_.updateTurn(dx, dy, dt);
-
-    pet_.step(dt);
-
-    // Always on a monitor: a walk, drag or call that would leave them ends at the nearest
-    // point on one, and so does a change of the monitors.
-    if (!screens.empty()) {
-        const Vec2 on = nearestStandingPoint(screens, {pet_.x, pet_.y}, H);
-        pet_.x = on.x;
-        pet_.y = on.y;
-    }
+    const bool woke = advance(now_, in);
     placeWindow(now);
-
-    petting(m, dt);
-    typingAndSleep();
-
-    secAcc_ += dt;
+    if (woke) voice_.play("wake", c);
+    idle_ = in.idle;
+    secAcc_ += kFrame;
     if (secAcc_ >= 1) {
         const double a = secAcc_;
         secAcc_ = 0;
         oncePerSecond(a, idle_);
     }
-    if (partner_) partner_->tick();
-
-    p_.window->requestRedraw();
+    // The partner acts on its own clock, and never before the last frame: the caller waited
+    // no longer than the partner had nothing to do.
+    if (partner_ && last) partner_->tick();
 }
 
-void AppDelegate::petting(Vec2 m, double dt) {
+bool AppDelegate::advance(Frames& f, const FrameInput& in) const {
+    Pet& pet = f.pet;
     const double H = c.heightPt;
-    const bool inside = std::abs(m.x - pet_.x) < 0.38 * H && m.y > pet_.y + 0.08 * H &&
-                        m.y < pet_.y + 0.9 * H + c.hover;
-    petCool_ = std::max(petCool_ - dt, 0.0);
+    if (!in.screens.empty()) {
+        const Span walkable = walkableSpan(in.screens, {pet.x, pet.y}, H);
+        pet.screenMin = walkable.min;
+        pet.screenMax = walkable.max;
+    }
+
+    const Vec2 m = in.pointer;
+    const double dx = m.x - pet.x;
+    const double dy = m.y - (pet.y + 0.62 * H);
+    pet.lookTowards(Pet::gazeTowards(dx, dy), kFrame);
+    if (pet.mode == Mode::idle) pet.updateTurn(dx, dy, kFrame);
+
+    pet.step(kFrame);
+
+    // Always on a monitor: a walk, drag or call that would leave them ends at the nearest
+    // point on one, and so does a change of the monitors.
+    if (!in.screens.empty()) {
+        const Vec2 on = nearestStandingPoint(in.screens, {pet.x, pet.y}, H);
+        pet.x = on.x;
+        pet.y = on.y;
+    }
+    petting(f, m);
+    const bool wasAutoSlept = pet.mode == Mode::sleep && pet.autoSlept;
+    typingAndSleep(f, in);
+    return wasAutoSlept && pet.mode != Mode::sleep;
+}
+
+int AppDelegate::framesToWait() {
+    if (!input_ || (partner_ && partner_->quietUntil() <= last_ + kFrame)) return 1;
+    const Vec2 real = p_.window->origin();
+    if (std::abs(real.x - askedOrigin_.x) >= 1 || std::abs(real.y - askedOrigin_.y) >= 1) return 1;
+    const double quietUntil = partner_ ? partner_->quietUntil() : last_ + kMaxWait * kFrame;
+    ahead_ = now_;
+    bool acted = false;
+    ahead_.pet.onEvent = [&acted](const std::string&) { acted = true; };
+    ahead_.pet.onArrive = nullptr;
+    FrameInput in = *input_;
+    double secAcc = secAcc_;
+    random_->lookAhead(true);
+    int frames = 1;
+    for (; frames < kMaxWait; ++frames) {
+        const double t = last_ + frames * kFrame;
+        aged(in);
+        secAcc += kFrame;
+        if (secAcc >= 1 || t >= quietUntil) break;
+        const bool woke = advance(ahead_, in);
+        if (woke || acted || random_->drewAhead() || ahead_.pet.x != pet_.x ||
+            ahead_.pet.y != pet_.y || p_.window->wouldDraw(ahead_.pet)) {
+            break;
+        }
+    }
+    random_->lookAhead(false);
+    return frames;
+}
+
+void AppDelegate::petting(Frames& f, Vec2 m) const {
+    Pet& pet = f.pet;
+    const double H = c.heightPt;
+    const double dt = kFrame;
+    const bool inside = std::abs(m.x - pet.x) < 0.38 * H && m.y > pet.y + 0.08 * H &&
+                        m.y < pet.y + 0.9 * H + c.hover;
+    f.petCool = std::max(f.petCool - dt, 0.0);
     if (inside) {
-        petT_ += dt;
-        outT_ = 0;
+        f.petT += dt;
+        f.outT = 0;
     } else {
-        petT_ = std::max(petT_ - 2 * dt, 0.0);
-        outT_ += dt;
+        f.petT = std::max(f.petT - 2 * dt, 0.0);
+        f.outT += dt;
     }
-    if (inside && pet_.mode == Mode::idle && petT_ > 1.3 && petCool_ <= 0) {
-        pet_.startPose("petted", true);
-        petT_ = 0;
+    if (inside && pet.mode == Mode::idle && f.petT > 1.3 && f.petCool <= 0) {
+        pet.startPose("petted", true);
+        f.petT = 0;
     }
-    if (pet_.mode == Mode::pose && pet_.poseName == "petted") {
+    if (pet.mode == Mode::pose && pet.poseName == "petted") {
         if (inside) {
-            pet_.poseT = std::min(pet_.poseT, 20.0);
-        } else if (outT_ > 0.5) {
-            pet_.poseT = pet_.poseDur;
-            petCool_ = 6;
+            pet.poseT = std::min(pet.poseT, 20.0);
+        } else if (f.outT > 0.5) {
+            pet.poseT = pet.poseDur;
+            f.petCool = 6;
         }
     }
 }
 
-void AppDelegate::typingAndSleep() {
-    idle_ = p_.desktop->secondsSinceInput();
-    const double kd = p_.desktop->secondsSinceKeyDown();
-    if (kd < 0.5 && kd < lastKd_ - 0.0005) pet_.keystroke();
-    lastKd_ = kd;
+void AppDelegate::typingAndSleep(Frames& f, const FrameInput& in) const {
+    Pet& pet = f.pet;
+    const double kd = in.keyDown;
+    if (kd < 0.5 && kd < f.lastKd - 0.0005) pet.keystroke();
+    f.lastKd = kd;
 
-    if (!setting(Settings::kAutoSleepOff) && pet_.mode == Mode::idle && idle_ > p_.awaySeconds) {
-        pet_.autoSleep();
+    if (!setting(Settings::kAutoSleepOff) && pet.mode == Mode::idle && in.idle > p_.awaySeconds) {
+        pet.autoSleep();
     }
-    if (pet_.mode == Mode::sleep && pet_.autoSlept && idle_ < 1.5) {
-        pet_.setIdle();
-        voice_.play("wake", c);
-    }
+    if (pet.mode == Mode::sleep && pet.autoSlept && in.idle < 1.5) pet.setIdle();
 }
 
 void AppDelegate::oncePerSecond(double a, double idle) {

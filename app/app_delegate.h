@@ -1,6 +1,7 @@
 #pragma once
 // The pet app's controller: owns the character, the pet, its voice and pointer gestures, and
-// drives them over narrow platform interfaces: the 60 Hz tick, the menu and its commands,
+// drives them over narrow platform interfaces: the tick (the pet steps 60 times a simulated
+// second, woken only for the frames it draws), the menu and its commands,
 // the welcome message, the reminders and automatic sleep, and, over the pet bus, everything
 // the pet does with its partner. Main thread only.
 
@@ -15,6 +16,7 @@
 #include "app/autostart.h"
 #include "app/clock.h"
 #include "app/desktop.h"
+#include "app/lookahead_random.h"
 #include "app/menu.h"
 #include "app/pointer_input.h"
 #include "app/settings_store.h"
@@ -62,10 +64,19 @@ class AppDelegate {
     AppDelegate& operator=(const AppDelegate&) = delete;
 
     // Launch: home corner, partner link, pet events, the window shown with the pet's first
-    // frame, status menu, then the welcome beside the pet. The caller then starts the 60 Hz
+    // frame, status menu, then the welcome beside the pet. The caller then starts the frame
     // timer that calls tick().
     void applicationDidFinishLaunching();
-    void tick();
+    // Steps the pet the 1/60 s frames due since the last tick (each exactly as a 60 Hz tick
+    // would), asks for its frame, and returns the seconds the caller may wait before the next
+    // tick: whole frames, at least one, until the first frame that would be drawn or act for
+    // as long as nothing from outside (input, the pointer, a message, a menu) changes; the
+    // caller ticks at once (at the next frame) when something does.
+    double tick();
+    // Steps the frames that ended by now (the desktop as the last frame read it, as nothing
+    // from outside changed since), so that what comes from outside next (a click, a command,
+    // a message) meets the pet where a 60 Hz tick would have left it. The next tick draws.
+    void catchUp();
     Menu buildMenu() const;
     // Runs a menu item's command.
     void perform(MenuAction action, const std::string& value);
@@ -108,18 +119,55 @@ class AppDelegate {
     // Clicks counted towards an annoyed pet (four within 1.6 s).
     std::size_t recentClicks() const { return clickTimes_.size(); }
     // Seconds until stroking may start the "petted" pose again.
-    double pettingCooldown() const { return petCool_; }
+    double pettingCooldown() const { return now_.petCool; }
     // The hour of the last hourly reminder; -1 before the first.
     int lastReminderHour() const { return lastRemindHour_; }
     // Seconds of activity counted towards the rest reminder.
     double activeSeconds() const { return activeSec_; }
 
+    static constexpr double kFrame = 1.0 / 60;  // seconds a step
+    static constexpr int kMaxWait = 30;         // frames a tick may hold (0.5 s)
+
   private:
+    // What a frame reads of the desktop.
+    struct FrameInput {
+        std::vector<Screen> screens;
+        Vec2 pointer;
+        double idle;     // seconds since any input
+        double keyDown;  // seconds since a key press
+    };
+    // The pet and what its frames count besides it: what a look ahead steps.
+    struct Frames {
+        Pet pet;
+        double petT = 0;
+        double petCool = 0;
+        double outT = 0;
+        double lastKd = 99;
+    };
+
+    // The number of frames due at `now`: one after a clock set back or a gap of more than
+    // a second (the time in between is lost, as a stopped machine's is).
+    int framesDue(double now);
+    // One 1/60 s frame ending at `now` with the desktop read as `in`; `last`: the last frame
+    // of this tick.
+    void stepFrame(double now, const FrameInput& in, bool last);
+    // The pet's own part of a frame: all of it but the window, the voice, the once-a-second
+    // duty and the partner. True when the pet woke by itself (as input came back).
+    bool advance(Frames& f, const FrameInput& in) const;
+    // Frames until the first that would be drawn, sound, move the window, draw a random
+    // value, run the once-a-second duty or the partner's: stepped on a copy with the desktop
+    // as last read, aged; 1 … kMaxWait.
+    int framesToWait();
+    // Seconds the caller may wait.
+    double holdTime() { return framesToWait() * kFrame; }
+    FrameInput readDesktop() const;
+    // `in` one frame later without input: the times since input a frame longer.
+    static void aged(FrameInput& in);
     void onPetEvent(const std::string& name);
     void onClick();
     void onDouble();
-    void petting(Vec2 m, double dt);
-    void typingAndSleep();
+    void petting(Frames& f, Vec2 m) const;
+    void typingAndSleep(Frames& f, const FrameInput& in) const;
     void oncePerSecond(double a, double idle);
     ScreenRect inputBox() const;
     void placeWindow(double now);
@@ -139,14 +187,15 @@ class AppDelegate {
     bool setting(const char* key) const { return p_.settings->boolFor(key); }
     void toggle(const char* key) { p_.settings->setBool(key, !setting(key)); }
 
-    Pet pet_;
+    std::shared_ptr<LookaheadRandom> random_;  // the pet's
+    Frames now_;
+    Pet& pet_ = now_.pet;
+    Frames ahead_;  // a copy of now_, stepped into the future by framesToWait()
     PointerInput view_;
-    double last_;  // the clock at the last tick
+    double last_;                      // the end of the last frame stepped, on the clock
+    std::optional<FrameInput> input_;  // the desktop as the last frame saw it
+    bool stepping_ = false;            // inside tick() or catchUp()
     std::vector<double> clickTimes_;
-    double lastKd_ = 99;
-    double petT_ = 0;
-    double petCool_ = 0;
-    double outT_ = 0;
     int lastRemindHour_ = -1;
     double activeSec_ = 0;
     double secAcc_ = 0;

@@ -15,4 +15,8 @@ bool FrameAdmission::operator()(double ratio) {
     return !held && gate_.admit(pet_, ratio);
 }
 
+bool FrameAdmission::wouldAdmit(const Pet& pet, double ratio) const {
+    return !desktop_.screenDark() && !desktop_.windowUnseen() && gate_.wouldAdmit(pet, ratio);
+}
+
 }  // namespace pets

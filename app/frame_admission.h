@@ -17,6 +17,9 @@ class FrameAdmission {
 
     // Whether to draw the frame of this tick at `ratio` device pixels a point.
     bool operator()(double ratio);
+    // Whether this tick would draw a frame of `pet` (the real pet or a copy stepped ahead) at
+    // `ratio`: what operator() would answer, without changing anything.
+    bool wouldAdmit(const Pet& pet, double ratio) const;
 
   private:
     const QtDesktop& desktop_;

@@ -1,5 +1,6 @@
 #include "app/frame_timer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,24 +18,44 @@ double steadySeconds() {
 
 }  // namespace
 
-FrameTimer::FrameTimer(std::function<void()> tick)
-    : tick_(std::move(tick)), pacer_(steadySeconds(), kFramePeriod) {
+FrameTimer::FrameTimer(std::function<double()> tick, std::function<void()> woken)
+    : tick_(std::move(tick)),
+      woken_(std::move(woken)),
+      pacer_(steadySeconds(), kFramePeriod),
+      wakes_(&timer_, [this] { wake(); }) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
 }
 
+FrameTimer::~FrameTimer() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(&wakes_);
+}
+
 void FrameTimer::start() {
-    arm(pacer_.delayAfter(steadySeconds()));
+    QCoreApplication::instance()->installEventFilter(&wakes_);
+    const double now = steadySeconds();
+    nextFrame_ = now + pacer_.delayAfter(now);
+    arm(nextFrame_, now);
+}
+
+void FrameTimer::wake() {
+    woken_();
+    if (armedFor_ <= nextFrame_) return;
+    arm(nextFrame_, steadySeconds());
 }
 
 void FrameTimer::fire() {
-    tick_();
-    arm(pacer_.delayAfter(steadySeconds()));
+    const double wait = tick_();
+    const double now = steadySeconds();
+    nextFrame_ = now + pacer_.delayAfter(now);
+    const double frames = std::max(1.0, std::round(wait / kFramePeriod));
+    arm(nextFrame_ + (frames - 1) * kFramePeriod, now);
 }
 
-void FrameTimer::arm(double delaySeconds) {
-    timer_.start(std::max(1, static_cast<int>(std::lround(delaySeconds * 1000))));
+void FrameTimer::arm(double deadline, double now) {
+    armedFor_ = deadline;
+    timer_.start(std::max(0, static_cast<int>(std::lround((deadline - now) * 1000))));
 }
 
 }  // namespace pets

@@ -1,5 +1,5 @@
 // Entry point of a pet app: one built-in character (chosen at build time), one window, one
-// status item, a 60 Hz frame tick.
+// status item, a frame tick that wakes for the frames drawn.
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
@@ -160,12 +160,14 @@ int main(int argc, char** argv) {
             .awaySeconds = awaySeconds(),
         });
     attachArtwork(app.pet(), store);
+    const auto admission = std::make_shared<FrameAdmission>(*desktop, app.pet());
     window->attach(
         app.pointer(),
         [&app, &store](QImage& target) {
             renderFrame(target, app.pet(), store, target.devicePixelRatio());
         },
-        FrameAdmission(*desktop, app.pet()));
+        [admission](double ratio) { return (*admission)(ratio); },
+        [admission](const Pet& pet, double ratio) { return admission->wouldAdmit(pet, ratio); });
     desktop->watchWindow(window->winId());
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
@@ -178,11 +180,15 @@ int main(int argc, char** argv) {
                      [&app] { app.applicationWillTerminate(); });
     app.applicationDidFinishLaunching();
 
-    // Frames hold while a menu or a modal message is open.
-    FrameTimer timer([&app] {
-        if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
-        app.tick();
-    });
+    // Frames hold while a menu or a modal message is open (closing it is input).
+    const auto held = [] {
+        return QApplication::activePopupWidget() || QApplication::activeModalWidget();
+    };
+    FrameTimer timer(
+        [&app, held] { return held() ? AppDelegate::kMaxWait * AppDelegate::kFrame : app.tick(); },
+        [&app, held] {
+            if (!held()) app.catchUp();
+        });
     timer.start();
     return QApplication::exec();
 }

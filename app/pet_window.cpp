@@ -153,6 +153,10 @@ void PetWindow::moveTo(double x, double y) {
     move(target + shown_.topLeft());
 }
 
+bool PetWindow::wouldDraw(const Pet& pet) const {
+    return painter_ && look_(pet, devicePixelRatioF());
+}
+
 // Qt keeps the geometry as the window system reports it in configure events.
 Vec2 PetWindow::origin() const {
     const QPoint topLeft = geometry().topLeft() - shown_.topLeft();
@@ -231,11 +235,12 @@ void PetWindow::fitToPet(const QRect& drawn) {
     setGeometry(QRect(position_ + shown_.topLeft(), shown_.size()));
 }
 
-// A compositing manager may start or stop while the pet runs: look about once a second.
-// (Other platforms always composite.)
+// A compositing manager may start or stop while the pet runs: look at most once a second,
+// on the first redraw asked for after it. (Other platforms always composite.)
 void PetWindow::followCompositor() {
-    if (!x11::active() || ++framesSinceCompositorCheck_ < 60) return;
-    framesSinceCompositorCheck_ = 0;
+    const qint64 nowMs = monotonicMs();
+    if (!x11::active() || nowMs - lastCompositorCheckMs_ < 1000) return;
+    lastCompositorCheckMs_ = nowMs;
     const bool now = x11::hasCompositor();
     if (now == compositor_) return;
     compositor_ = now;

@@ -25,6 +25,8 @@ using FramePainter = std::function<void(QImage& target)>;
 // Whether a new frame at `ratio` device pixels a point would look different from the one on
 // screen (and, when it says so, takes the new one as shown). No: the window keeps its picture.
 using FrameDue = std::function<bool(double ratio)>;
+// Whether a frame of `pet` (any copy of the pet) at `ratio` would be due now; changes nothing.
+using FrameLook = std::function<bool(const Pet& pet, double ratio)>;
 
 class PetView final : public QWidget {
   public:
@@ -54,11 +56,13 @@ class PetWindow final : public QWidget, public WindowHost {
   public:
     PetWindow();
     // The gestures' receiver, the frames' painter and the gate that says when a new frame is
-    // due; until then the window shows nothing and ignores the pointer.
-    void attach(PointerInput& input, FramePainter painter, FrameDue due) {
+    // due (and would be, for a pet looked at ahead); until then the window shows nothing and
+    // ignores the pointer.
+    void attach(PointerInput& input, FramePainter painter, FrameDue due, FrameLook look) {
         view_->attach(input);
         painter_ = std::move(painter);
         due_ = std::move(due);
+        look_ = std::move(look);
     }
 
     void show() override;
@@ -66,6 +70,7 @@ class PetWindow final : public QWidget, public WindowHost {
     Vec2 origin() const override;
     void setInputBox(const ScreenRect& box) override;
     void requestRedraw() override;
+    bool wouldDraw(const Pet& pet) const override;
 
     // Runs `done` once, after the first frame was painted.
     void whenFirstPainted(std::function<void()> done) { view_->onFirstPaint = std::move(done); }
@@ -79,6 +84,7 @@ class PetWindow final : public QWidget, public WindowHost {
     PetView* view_;
     FramePainter painter_;
     FrameDue due_;
+    FrameLook look_;
     FrameWorker worker_;
     ScreenRect inputBox_;      // window points, y up; null: not set yet
     qreal inputBoxRatio_ = 0;  // the device pixel ratio it was last sent at; 0: not sent
@@ -88,9 +94,9 @@ class PetWindow final : public QWidget, public WindowHost {
     bool fitsToPet_ = false;
     QRect shown_;  // the part of the frame the window shows, frame points (y down)
     bool compositor_ = true;
-    int framesSinceCompositorCheck_ = 0;
-    std::vector<QRect> silhouette_;  // the shape last sent, window points
-    std::vector<QRect> runs_;        // this frame's shape, before it is compared
+    qint64 lastCompositorCheckMs_ = 0;  // monotonic
+    std::vector<QRect> silhouette_;     // the shape last sent, window points
+    std::vector<QRect> runs_;           // this frame's shape, before it is compared
     qint64 lastShapeMs_ = 0;
     bool silhouetteHeld_ = false;  // a changed shape waits for the ten-a-second limit
     QRect lastInk_;                // where the last frame drew, window points

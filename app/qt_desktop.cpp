@@ -39,6 +39,11 @@ Vec2 toYUp(QPointF global) {
 }
 
 QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {
+    if (const int socket = idle_->rawInputSocket(); socket >= 0) {
+        rawInput_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        QObject::connect(rawInput_.get(), &QSocketNotifier::activated,
+                         [notifier = rawInput_.get()] { notifier->setEnabled(false); });
+    }
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (wayland) waylandIdle_ = std::make_unique<WaylandIdle>();
     sessionIdle_ = std::make_unique<SessionIdle>(!wayland);
@@ -75,7 +80,12 @@ Vec2 QtDesktop::pointer() const {
         pointer_ = QCursor::pos();
         sincePointer_.restart();
     }
+    rearm();
     return toYUp(pointer_);
+}
+
+void QtDesktop::rearm() const {
+    if (rawInput_ && !rawInput_->isEnabled()) rawInput_->setEnabled(true);
 }
 
 double QtDesktop::secondsSinceInput() const {
@@ -87,6 +97,7 @@ double QtDesktop::secondsSinceInput() const {
         idle = idle_->secondsSinceInput();
         if (idle < 0) idle = sessionIdle_->secondsSinceInput(QCursor::pos());
     }
+    rearm();
     return std::max(idle, 0.0);
 }
 
@@ -106,6 +117,7 @@ bool QtDesktop::windowUnseen() const {
 
 double QtDesktop::secondsSinceKeyDown() const {
     const double kd = idle_->secondsSinceKeyDown();
+    rearm();
     return kd < 0 ? kUnknownKeyDown : kd;
 }
 

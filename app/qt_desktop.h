@@ -3,11 +3,14 @@
 // screen's bottom-left. Time since any input: on a Wayland session from the compositor
 // (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user counts as
 // present); on an X11 session from the X server, else the D-Bus monitor, else the pointer.
-// Key presses from the X server (under Wayland only those that go to X clients).
+// Key presses from the X server (under Wayland only those that go to X clients). Raw input
+// arriving from the X server makes its socket notifier fire once (an event the frame timer
+// wakes for), and again after the next reading.
 
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QPointF>
+#include <QSocketNotifier>
 #include <cstdint>
 #include <memory>
 
@@ -46,11 +49,15 @@ class QtDesktop final : public Desktop {
     bool windowUnseen() const;
 
   private:
+    // Input was read: the next raw input may wake the app again.
+    void rearm() const;
+
     std::unique_ptr<X11Idle> idle_;
-    std::unique_ptr<WaylandIdle> waylandIdle_;  // on a Wayland session only
-    std::unique_ptr<SessionIdle> sessionIdle_;  // where the X server or compositor cannot tell
-    std::unique_ptr<X11WindowSight> sight_;     // once a window is followed
-    mutable QPoint pointer_;                    // Qt's global coordinates, last asked
+    std::unique_ptr<QSocketNotifier> rawInput_;  // null without raw events
+    std::unique_ptr<WaylandIdle> waylandIdle_;   // on a Wayland session only
+    std::unique_ptr<SessionIdle> sessionIdle_;   // where the X server or compositor cannot tell
+    std::unique_ptr<X11WindowSight> sight_;      // once a window is followed
+    mutable QPoint pointer_;                     // Qt's global coordinates, last asked
     mutable QElapsedTimer sincePointer_;
 };
 

@@ -7,6 +7,8 @@
 
 namespace pets {
 
+class Pet;
+
 class WindowHost {
   public:
     virtual ~WindowHost() = default;
@@ -24,6 +26,10 @@ class WindowHost {
     virtual void setInputBox(const ScreenRect& box) = 0;
     // Asks for one repaint.
     virtual void requestRedraw() = 0;
+    // Whether requestRedraw() now, with the pet in the state of `pet` (the real one or a copy
+    // stepped ahead), would draw a new frame: false when it would look the same as the one on
+    // screen or could not be seen. Changes nothing.
+    virtual bool wouldDraw(const Pet& pet) const = 0;
 };
 
 }  // namespace pets

@@ -67,6 +67,7 @@ double X11Idle::secondsSinceInput() {
         askedAt_ = now;
         askedIdle_ = static_cast<double>(info.idle) / 1000.0;
         dark_ = info.state == ScreenSaverOn || displayOff();
+        drainEvents();  // what came with the replies, which the socket no longer shows
     }
     const double sinceAnswer = askedIdle_ + secondsBetween(askedAt_, now);
     return sawInput_ ? std::min(sinceAnswer, secondsBetween(lastInput_, now)) : sinceAnswer;
@@ -92,6 +93,10 @@ bool X11Idle::pointerMayHaveMoved() {
     const bool moved = moved_;
     moved_ = false;
     return moved;
+}
+
+int X11Idle::rawInputSocket() const {
+    return display_ && xiOpcode_ >= 0 ? ConnectionNumber(asDisplay(display_)) : -1;
 }
 
 void X11Idle::drainEvents() {

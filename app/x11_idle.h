@@ -28,6 +28,9 @@ class X11Idle {
     // Whether nothing on the screen can be seen: the screen saver is on or the display is
     // powered down. As of the last idle-time answer (at most a second old).
     bool screenDark() const { return dark_; }
+    // The connection's socket, to watch for raw input arriving; -1 without raw events. Its
+    // events are read by the calls above.
+    int rawInputSocket() const;
 
   private:
     using Clock = std::chrono::steady_clock;

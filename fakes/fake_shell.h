@@ -24,10 +24,17 @@ class FakeWindow final : public WindowHost {
     void moveTo(double x, double y) override { asked = {x, y}; }
     Vec2 origin() const override { return placed.value_or(asked); }
     void setInputBox(const ScreenRect& box) override { inputBox = box; }
-    void requestRedraw() override { ++redraws; }
+    void requestRedraw() override {
+        ++redraws;
+        if (onRedraw) onRedraw();
+    }
+    bool wouldDraw(const Pet& pet) const override { return !look || look(pet); }
 
     int shows = 0;
     int redraws = 0;
+    std::function<void()> onRedraw;  // after each redraw asked for
+    // Whether a frame of the pet would be drawn; null: every frame would (the pet never waits).
+    std::function<bool(const Pet&)> look;
     Vec2 asked{0, 0};
     std::optional<Vec2> placed;  // where a window manager keeps the window instead
     ScreenRect inputBox;      // null until set

@@ -1,5 +1,6 @@
 #include "link/pair_link.h"
 
+#include <limits>
 #include <utility>
 
 namespace pets {
@@ -43,7 +44,11 @@ void PairLink::recv(const BusMessage& message) {
 }
 
 bool PairLink::alive() const {
-    return partnerPos && now_() - partnerPos->at < 3;
+    return now_() < aliveUntil();
+}
+
+double PairLink::aliveUntil() const {
+    return partnerPos ? partnerPos->at + 3 : -std::numeric_limits<double>::infinity();
 }
 
 }  // namespace pets

@@ -38,6 +38,9 @@ class PairLink {
     void recv(const BusMessage& message);
     // True while the partner's last position is less than 3 s old.
     bool alive() const;
+    // When the partner stops being alive unless it is heard from again (the distant past
+    // without a position).
+    double aliveUntil() const;
 
     const std::string me;
     const std::string partner;

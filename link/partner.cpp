@@ -56,6 +56,16 @@ void Partner::tick() {
     keepApart();
 }
 
+double Partner::quietUntil() const {
+    const bool alive = link_.alive();
+    if (alive != lastAlive_ || link_.partnerSleeping != lastSleeping_) return kDistantPast;
+    if (!alive) return lastStateSent_ + kStateEvery;
+    const bool overlapping = std::abs(pet_.x - link_.partnerPos->x) < kOverlapX &&
+                             std::abs(pet_.y - link_.partnerPos->y) < kOverlapY;
+    if (overlapping) return kDistantPast;
+    return std::min(lastStateSent_ + kStateEvery, link_.aliveUntil());
+}
+
 void Partner::announce(const std::string& name) {
     if (alive() && hooks_.now() > busyUntil_ && Pair::reactable(name))
         link_.send("evt", {{"name", name}});

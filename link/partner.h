@@ -38,6 +38,10 @@ class Partner {
     // Every frame: the position report every 0.8 s, the menu when the partner's presence or
     // sleep changed, and keeping apart.
     void tick();
+    // Until when (on the hooks' clock) tick() would do nothing, for a pet that stays where it
+    // is and no message from the partner: the next position report, the partner falling
+    // silent; the distant past when the next tick acts (or, overlapping the partner, may).
+    double quietUntil() const;
     // Tells the partner about the pet's event `name` when it is one to announce, the partner
     // is alive and no joint action is going on.
     void announce(const std::string& name);

@@ -263,6 +263,10 @@ bool differsVisibly(const FrameProbe& shown, const FrameProbe& now) {
     return false;
 }
 
+bool FrameGate::wouldAdmit(const Pet& pet, double ratio) const {
+    return !shown_ || differsVisibly(*shown_, probeFrame(pet, pet.motion(), ratio));
+}
+
 bool FrameGate::admit(const Pet& pet, double ratio) {
     FrameProbe now = probeFrame(pet, pet.motion(), ratio);
     if (shown_ && !differsVisibly(*shown_, now)) return false;

@@ -48,6 +48,8 @@ bool differsVisibly(const FrameProbe& shown, const FrameProbe& now);
 class FrameGate {
   public:
     bool admit(const Pet& pet, double ratio);
+    // Whether admit() would draw a frame of `pet` now; changes nothing.
+    bool wouldAdmit(const Pet& pet, double ratio) const;
     // The next admit() draws whatever it is asked (after the window lost its picture).
     void forget() { shown_.reset(); }
 

@@ -197,17 +197,25 @@ TEST(AppTick, ThePetWalksOnlyWhereMonitorsAreAndFollowsThemWhenTheyChange) {
     EXPECT_EQ(pet.x, 1280);
 }
 
-TEST(AppTick, FrameTimeIsCappedAndNeverNegative) {
+TEST(AppTick, StepsTheFramesDueOneSixtiethEachButOneAfterAGapOrAClockSetBack) {
+    struct Case {
+        double advance;  // seconds the clock moved since the last tick
+        int frames;      // stepped
+    };
     AppFixture f(nuonuoChar());
-    f.clock->advance(2);
-    f.app->tick();
-    EXPECT_DOUBLE_EQ(f.app->pet().t, 0.05);
-    f.clock->advance(-3600);  // the system clock was set back an hour
-    f.app->tick();
-    EXPECT_DOUBLE_EQ(f.app->pet().t, 0.05);
-    f.clock->advance(0.01);
-    f.app->tick();
-    EXPECT_NEAR(f.app->pet().t, 0.06, 1e-9);
+    int stepped = 0;
+    for (const Case& k : std::vector<Case>{{1.0 / 60, 1},
+                                           {0.1, 6},
+                                           {0.008, 1},  // early: the next frame's
+                                           {1.0, 60},
+                                           {1.1, 1},     // stopped for longer: the time is lost
+                                           {-3600, 1}})  // the system clock was set back
+    {
+        f.clock->advance(k.advance);
+        f.app->tick();
+        stepped += k.frames;
+        EXPECT_NEAR(f.app->pet().t, stepped / 60.0, 1e-9) << k.advance;
+    }
 }
 
 TEST(AppTick, GazeEasesTowardsThePointer) {

@@ -1,0 +1,221 @@
+// Waiting between the frames drawn: a pet whose ticks wait as long as tick() allows does
+// exactly what a pet ticked 60 times a second does, frame by frame, with the real frame gate
+// deciding which frames are drawn and a seeded random making the choices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "character/builtin_chars.h"
+#include "fakes/fake_platform.h"
+#include "pet/random.h"
+#include "render/frame_gate.h"
+
+namespace pets {
+namespace {
+
+using testing::FakePlatform;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kRatio = 1;  // device pixels a point
+
+AppPlatform awayAfter(AppPlatform platform, double seconds) {
+    platform.awaySeconds = seconds;
+    return platform;
+}
+
+// One pet on fakes, its window drawing the frames the gate admits; each frame drawn is
+// written down with everything the pet is at that moment.
+struct Pet60 : FakePlatform {
+    // `seen`: whether anything drawn can be seen (else, as with the screen saver on, nothing
+    // is drawn).
+    Pet60(std::uint64_t seed, double awaySeconds, bool seen)
+        : app(nuonuoChar(), awayAfter(wire(std::make_shared<StdRandom>(seed)), awaySeconds)) {
+        settings->values["welcomeShown.v1"] = true;
+        window->look = [this, seen](const Pet& pet) {
+            return seen && gate.wouldAdmit(pet, kRatio);
+        };
+        window->onRedraw = [this, seen] {
+            if (seen && gate.admit(app.pet(), kRatio)) drawn.push_back(state());
+        };
+        app.applicationDidFinishLaunching();
+        app.pet().x = 700;
+        app.pet().y = 80;
+    }
+
+    std::string state() const {
+        const Pet& p = app.pet();
+        char text[640];
+        std::snprintf(text, sizeof text,
+                      "t=%.17g x=%.17g y=%.17g mode=%d pose=%s poseT=%.17g turn=%.17g/%.17g "
+                      "gaze=%.17g,%.17g blink=%.17g next=%.17g idle=%.17g bed=%.17g "
+                      "typing=%.17g kick=%.17g amp=%.17g gain=%.17g key=%d slept=%d cool=%.17g "
+                      "window=%.17g,%.17g sounds=%zu",
+                      p.t, p.x, p.y, static_cast<int>(p.mode), p.poseName.c_str(), p.poseT, p.turn,
+                      p.turnTarget, p.gazeX, p.gazeY, p.blinkT, p.nextBlink, p.nextIdle, p.bed,
+                      p.typingA, p.kick, p.amp, p.gainS, p.keyIdx, p.autoSlept ? 1 : 0,
+                      app.pettingCooldown(), window->asked.x, window->asked.y,
+                      sound->played.size());
+        return text;
+    }
+    // A point on the pet's body, where clicks and strokes land.
+    Vec2 onBody() const { return {app.pet().x, app.pet().y + 0.5 * app.c.heightPt}; }
+
+    AppDelegate app;
+    FrameGate gate;
+    std::vector<std::string> drawn;
+    std::vector<std::pair<int, std::string>> ticked;  // frame, state after its tick
+    int ticks = 0;
+};
+
+struct Event {
+    int frame;  // comes just before this frame, after the one before it was stepped
+    std::function<void(Pet60&)> act;
+};
+
+struct Scenario {
+    const char* name;
+    double seconds;
+    std::function<void(Pet60&)> setUp;
+    std::vector<Event> events;
+    bool waits;  // nothing to draw for a while: the pet ticks fewer times than it steps
+    double awaySeconds = 600;  // without input this long, the pet falls asleep
+    bool seen = true;          // false: nothing drawn can be seen
+};
+
+// Plays `s` with a tick every frame, or (`waiting`) only when the last tick said or an event
+// came; events bring the pet up to date first, as the app's event filter does.
+void play(Pet60& pet, const Scenario& s, bool waiting) {
+    if (s.setUp) s.setUp(pet);
+    const int frames = static_cast<int>(std::lround(s.seconds * 60));
+    int nextTick = 1;
+    for (int f = 1; f <= frames; ++f) {
+        bool woken = false;
+        for (const Event& e : s.events) {
+            if (e.frame != f) continue;
+            if (waiting) pet.app.catchUp();
+            e.act(pet);
+            woken = true;
+        }
+        pet.desktop->idle += kFrame;  // the times since input grow, as a desktop's do
+        pet.desktop->keyDown += kFrame;
+        pet.clock->advance(kFrame);
+        if (waiting && !woken && f < nextTick) continue;
+        const double wait = pet.app.tick();
+        ++pet.ticks;
+        pet.ticked.emplace_back(f, pet.state());
+        nextTick = f + static_cast<int>(std::lround(wait / kFrame));
+    }
+}
+
+Event pointerAt(int frame, Vec2 at) {
+    return {frame, [at](Pet60& p) { p.desktop->pointerAt = at; }};
+}
+Event key(int frame) {
+    return {frame, [](Pet60& p) { p.desktop->keyDown = 0; }};
+}
+Event click(int frame, int count = 1) {
+    return {frame, [count](Pet60& p) {
+                p.app.pointer().mouseDown(p.onBody());
+                p.app.pointer().mouseUp(count);
+            }};
+}
+
+std::vector<Scenario> scenarios() {
+    std::vector<Event> typing;
+    for (int f = 30; f <= 200; f += 9)
+        typing.push_back(key(f));
+    std::vector<Event> drag{{60, [](Pet60& p) { p.app.pointer().mouseDown(p.onBody()); }}};
+    for (int f = 61; f <= 90; ++f) {
+        drag.push_back({f, [f](Pet60& p) {
+                            p.app.pointer().mouseDragged({700.0 + 4 * (f - 60), 300}, {4, 0});
+                        }});
+    }
+    drag.push_back({91, [](Pet60& p) { p.app.pointer().mouseUp(1); }});
+    return {
+        {"idle with the pointer still, a pose of its own",
+         10,
+         [](Pet60& p) {
+             p.desktop->pointerAt = {900, 400};
+             p.app.pet().nextIdle = 4;
+         },
+         {},
+         true},
+        {"the pointer moving about",
+         6,
+         nullptr,
+         {pointerAt(60, {300, 200}), pointerAt(150, {1300, 700}), pointerAt(151, {1310, 705}),
+          pointerAt(250, {710, 150})},
+         true},
+        {"stroked, then left",
+         6,
+         nullptr,
+         {{30, [](Pet60& p) { p.desktop->pointerAt = p.onBody(); }}, pointerAt(200, {100, 600})},
+         true},
+        {"typing, then thinking", 7, nullptr, typing, true},
+        {"put to sleep, woken by a click",
+         8,
+         nullptr,
+         {{30, [](Pet60& p) { p.app.doSleep(); }}, click(400)},
+         true},
+        {"falling asleep by itself, woken by input",
+         9,
+         nullptr,
+         {{420, [](Pet60& p) { p.desktop->idle = 0; }}},
+         true,
+         3},
+        {"a click, a double click's walk", 7, nullptr, {click(60), click(200, 2)}, false},
+        {"the hourly reminder",
+         6,
+         [](Pet60& p) {
+             p.clock->setHourMinute(HourMinute{13, 0});
+         },
+         {},
+         false},
+        {"carried and dropped", 4, nullptr, drag, false},
+        {"clicked, put to sleep, woken while nothing can be seen",
+         8,
+         nullptr,
+         {click(50),
+          {100, [](Pet60& p) { p.app.doSleep(); }},
+          click(200),
+          pointerAt(250, {300, 600}),
+          key(300),
+          key(311),
+          click(400, 2)},
+         true,
+         600,
+         false},
+    };
+}
+
+TEST(AppWait, APetThatWaitsForItsFramesDoesWhatOneTickedEveryFrameDoes) {
+    std::uint64_t seed = 7;
+    for (const Scenario& s : scenarios()) {
+        Pet60 every(seed, s.awaySeconds, s.seen);
+        Pet60 waiting(seed, s.awaySeconds, s.seen);
+        ++seed;
+        play(every, s, false);
+        play(waiting, s, true);
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(every.drawn.size(), waiting.drawn.size());
+        for (std::size_t i = 0; i < every.drawn.size(); ++i)
+            ASSERT_EQ(every.drawn[i], waiting.drawn[i]) << "frame drawn " << i;
+        // Where the waiting pet ticked, the other (ticked every frame) is the same.
+        for (const auto& [frame, state] : waiting.ticked)
+            ASSERT_EQ(every.ticked[static_cast<std::size_t>(frame - 1)].second, state) << frame;
+        EXPECT_EQ(every.sound->files(), waiting.sound->files());
+        if (s.waits) {
+            EXPECT_LT(waiting.ticks, every.ticks);
+        }
+        std::printf("%s: %zu frames drawn of %d, %d ticks\n", s.name, every.drawn.size(),
+                    every.ticks, waiting.ticks);
+    }
+}
+
+}  // namespace
+}  // namespace pets
