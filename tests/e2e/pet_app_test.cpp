@@ -218,7 +218,8 @@ TEST_F(PetApp, HoldsItsFramesWhileTheScreenSaverIsOn) {
 
 // Covered by an opaque window above it, the pet draws no frames; uncovered, or with the cover
 // moved off it, it draws again. Windows it shows through (translucent, or not all over it)
-// hold nothing: with them in place a full cover's going lets frames resume.
+// hold nothing: with them in place a full cover's going lets frames resume. Nor does a window
+// that lets every click through, as a compositor's overlay window does.
 TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
     QProcessEnvironment env;
     env.insert("PETS_TRACE", "1");
@@ -226,21 +227,19 @@ TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
     ASSERT_TRUE(pet.ready);
     const Geometry at = session.geometry(pet.shownWindow());
     const QString display = session.environment().value("DISPLAY");
-    XCover cover(display, at);
-    const auto coverShown = [&] {
-        cover.show();
-        return waitFor([&] { return pet.readLine() == "frames held"; }, 20s);
-    };
-    const auto coverGone = [&] {
-        return waitFor([&] { return pet.readLine() == "frames resumed"; }, 20s);
+    const auto printed = [&](const char* line) {
+        return waitFor([&] { return pet.readLine() == line; }, 20s);
     };
 
-    ASSERT_TRUE(coverShown());
+    XCover cover(display, at);
+    cover.show();
+    ASSERT_TRUE(printed("frames held"));
     cover.hide();
-    EXPECT_TRUE(coverGone()) << "unmapped";
-    ASSERT_TRUE(coverShown());
+    EXPECT_TRUE(printed("frames resumed")) << "unmapped";
+    cover.show();
+    ASSERT_TRUE(printed("frames held"));
     cover.moveTo(at.x - 100, at.y);
-    EXPECT_TRUE(coverGone()) << "moved off a part of it";
+    EXPECT_TRUE(printed("frames resumed")) << "moved off a part of it";
     cover.hide();
     cover.moveTo(at.x, at.y);
 
@@ -257,10 +256,16 @@ TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
     for (const SeenThrough& through : throughs) {
         XCover above(display, through.at, through.translucent);
         above.show();
-        ASSERT_TRUE(coverShown()) << through.what;
+        cover.show();
+        ASSERT_TRUE(printed("frames held")) << through.what;
         cover.hide();
-        EXPECT_TRUE(coverGone()) << through.what;
+        EXPECT_TRUE(printed("frames resumed")) << through.what;
     }
+
+    cover.show();
+    ASSERT_TRUE(printed("frames held"));
+    cover.letClicksThrough();
+    EXPECT_TRUE(printed("frames resumed")) << "letting every click through";
 }
 
 TEST_F(PetApp, ASecondaryClickOpensTheMenu) {

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 namespace pets::e2e {
 
@@ -52,6 +53,13 @@ void XCover::hide() {
 void XCover::moveTo(int x, int y) {
     if (!display_) return;
     XMoveWindow(asDisplay(display_), window_, x, y);
+    XFlush(asDisplay(display_));
+}
+
+void XCover::letClicksThrough() {
+    if (!display_) return;
+    XShapeCombineRectangles(asDisplay(display_), window_, ShapeInput, 0, 0, nullptr, 0, ShapeSet,
+                            Unsorted);
     XFlush(asDisplay(display_));
 }
 

@@ -21,6 +21,9 @@ class XCover {
     void show();
     void hide();
     void moveTo(int x, int y);
+    // From now on clicks pass through it (an empty input shape, as a compositor's overlay
+    // window has).
+    void letClicksThrough();
 
   private:
     void* display_ = nullptr;  // Display*
