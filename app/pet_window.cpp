@@ -153,8 +153,9 @@ void PetWindow::moveTo(double x, double y) {
     move(target + shown_.topLeft());
 }
 
+// A shape held back counts: it is sent on the next redraw asked for.
 bool PetWindow::wouldDraw(const Pet& pet) const {
-    return painter_ && look_(pet, devicePixelRatioF());
+    return painter_ && ((!compositor_ && silhouetteHeld_) || look_(pet, devicePixelRatioF()));
 }
 
 // Qt keeps the geometry as the window system reports it in configure events.

@@ -27,8 +27,9 @@ class WindowHost {
     // Asks for one repaint.
     virtual void requestRedraw() = 0;
     // Whether requestRedraw() now, with the pet in the state of `pet` (the real one or a copy
-    // stepped ahead), would draw a new frame: false when it would look the same as the one on
-    // screen or could not be seen. Changes nothing.
+    // stepped ahead), would change the window: draw a new frame (not when it would look the
+    // same as the one on screen or could not be seen) or send what was held back. Changes
+    // nothing.
     virtual bool wouldDraw(const Pet& pet) const = 0;
 };
 
