@@ -130,15 +130,21 @@ const QImage* ArtStore::findPunched(std::string_view name, int variant) const {
 
 const QImage* ArtStore::makePunched(std::string_view name, int variant, const QImage& img,
                                     QSizeF space, std::span<const QRectF> holes) {
-    QImage out = img.copy();
+    constexpr int border = kPunchedBorder;
+    QImage out(img.width() + 2 * border, img.height() + 2 * border,
+               QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
     {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         for (const QRectF& hole : holes)
             path.addRect(hole.normalized());
         QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(border, border, img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.translate(border, border);
         p.scale(img.width() / space.width(), img.height() / space.height());
         p.fillPath(path, Qt::black);
     }

@@ -56,9 +56,11 @@ class ArtStore {
     // The sub-image `rect` of `img`, cached under `name` and the rectangle.
     const QImage* cut(std::string_view name, const QImage& img, const QRect& rect);
     // `img` with the even-odd union of the rectangles `holes()` returns (a contiguous range
-    // of QRectF, asked for only on a miss) made transparent. The rectangles lie in a `space`
-    // (width, height) stretched over the image; one key (`name`, `variant`) must always
-    // come with the same holes.
+    // of QRectF, asked for only on a miss) made transparent, inside a transparent border
+    // `kPunchedBorder` pixels wide: so drawn with its border, the image's own edge lies
+    // inside and needs no antialiasing. The rectangles lie in a `space` (width, height)
+    // stretched over `img`; one key (`name`, `variant`) must always come with the same holes.
+    static constexpr int kPunchedBorder = 2;
     template <typename Holes>
     const QImage* punched(std::string_view name, int variant, const QImage& img, QSizeF space,
                           Holes&& holes) {

@@ -112,24 +112,26 @@ QRectF band(double x0, double y0, double x1, double y1) {
 }
 
 // The base image with holes where the flaps and (walking or typing) the cut-out legs are.
+// It is drawn with its transparent border and without antialiasing: the border keeps the
+// hard edge of the transformed image off the artwork, and an antialiased edge would cost
+// a quarter of the frame.
 void drawBase(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, const Base& base) {
     const bool cutLegs = b.walking || b.typing;
-    const QImage* image = base.img;
-    if (!b.flaps.empty() || cutLegs) {
-        const int variant = (v.front ? 1 : 0) | (cutLegs ? 2 : 0);
-        image = store.punched(base.name, variant, *base.img, QSizeF(b.W, b.H), [&] {
-            std::vector<QRectF> holes;
-            for (const Flap& f : b.flaps)
-                holes.push_back(band(f.x0, f.y0, f.x1, f.y1));
-            for (const Leg& leg : b.legs) {
-                if (cutLegs && !leg.piece) holes.push_back(band(leg.x0, leg.y0, leg.x1, leg.y1));
-            }
-            return holes;
-        });
-    }
+    const int variant = (v.front ? 1 : 0) | (cutLegs ? 2 : 0);
+    const QImage* image = store.punched(base.name, variant, *base.img, QSizeF(b.W, b.H), [&] {
+        std::vector<QRectF> holes;
+        for (const Flap& f : b.flaps)
+            holes.push_back(band(f.x0, f.y0, f.x1, f.y1));
+        for (const Leg& leg : b.legs) {
+            if (cutLegs && !leg.piece) holes.push_back(band(leg.x0, leg.y0, leg.x1, leg.y1));
+        }
+        return holes;
+    });
+    constexpr double border = ArtStore::kPunchedBorder;
     g.save();
+    g.setAntialias(false);
     g.translate(0, b.bodyLift);
-    g.drawImage(QRectF(0, 0, b.W, b.H), *image);
+    g.drawImage(QRectF(-border, -border, b.W + 2 * border, b.H + 2 * border), *image);
     g.restore();
 }
 
