@@ -70,7 +70,7 @@ struct PupilCfg {
 };
 
 // An appendage band that waves. "Along the band" is x for a vertical-moving band
-// (`horizontal` false, cut into 6-pixel columns) and y otherwise: `rootX` and `farX` are
+// (`horizontal` false, cut into columns) and y otherwise: `rootX` and `farX` are
 // then y coordinates. A strip centred at u moves by
 // amp × gain × sin(t × speed + phase) × w^1.5 with w = clamp((u − rootX) / (farX − rootX)).
 // Invariant: farX ≠ rootX.

@@ -96,19 +96,20 @@ void Canvas::drawImage(const QRectF& r, const QImage& image) {
 }
 
 // In the local space the image covers (0, 0) to (width, height) with y down.
-void Canvas::drawImageRaised(const QRectF& r, const QImage& image, double leftUp, double rightUp) {
-    if (image.isNull() || r.width() <= 0 || r.height() <= 0) return;
+void Canvas::drawImageRaised(const QRectF& r, const QImage& image, const QRectF& source,
+                             double leftUp, double rightUp) {
+    if (image.isNull() || r.width() <= 0 || r.height() <= 0 || source.isEmpty()) return;
     const QTransform local(1, (rightUp - leftUp) / r.width(), 0, -1, r.x(),
                            r.y() + r.height() + leftUp);
-    withLocal(local, [&] { p_.drawImage(QRectF(0, 0, r.width(), r.height()), image); });
+    withLocal(local, [&] { p_.drawImage(QRectF(0, 0, r.width(), r.height()), image, source); });
 }
 
-void Canvas::drawImageShifted(const QRectF& r, const QImage& image, double bottomRight,
-                              double topRight) {
-    if (image.isNull() || r.width() <= 0 || r.height() <= 0) return;
+void Canvas::drawImageShifted(const QRectF& r, const QImage& image, const QRectF& source,
+                              double bottomRight, double topRight) {
+    if (image.isNull() || r.width() <= 0 || r.height() <= 0 || source.isEmpty()) return;
     const QTransform local(1, 0, (bottomRight - topRight) / r.height(), -1, r.x() + topRight,
                            r.y() + r.height());
-    withLocal(local, [&] { p_.drawImage(QRectF(0, 0, r.width(), r.height()), image); });
+    withLocal(local, [&] { p_.drawImage(QRectF(0, 0, r.width(), r.height()), image, source); });
 }
 
 void Canvas::drawImageYDown(const QRectF& r, const QImage& image, const QRectF& source) {

@@ -74,13 +74,16 @@ class Canvas {
     // Stretches `image` into `r` upright for a y-up space: the image's top row lies along
     // r's top edge (its largest y).
     void drawImage(const QRectF& r, const QImage& image);
-    // drawImage() bent: the image's left column is raised by `leftUp` and its right column
-    // by `rightUp`, the columns between by what lies on a straight line between them.
-    void drawImageRaised(const QRectF& r, const QImage& image, double leftUp, double rightUp);
-    // drawImage() bent: the image's bottom row is moved right by `bottomRight` and its top
-    // row by `topRight`, the rows between by what lies on a straight line between them.
-    void drawImageShifted(const QRectF& r, const QImage& image, double bottomRight,
-                          double topRight);
+    // The pixels `source` of `image` stretched into `r` as drawImage() does, bent: the
+    // source's left edge is raised by `leftUp` and its right edge by `rightUp`, the columns
+    // between by what lies on a straight line between them. Smooth sampling reads the pixels
+    // that `source` touches, and no others.
+    void drawImageRaised(const QRectF& r, const QImage& image, const QRectF& source, double leftUp,
+                         double rightUp);
+    // … bent the other way: the source's bottom edge is moved right by `bottomRight` and its
+    // top edge by `topRight`, the rows between by what lies on a straight line between them.
+    void drawImageShifted(const QRectF& r, const QImage& image, const QRectF& source,
+                          double bottomRight, double topRight);
     // Stretches the pixels `source` of `image` into `r` for a y-down space: the source's top
     // row lies along r's smallest y. `source` must lie inside the image and be non-empty.
     void drawImageYDown(const QRectF& r, const QImage& image, const QRectF& source);

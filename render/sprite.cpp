@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -153,35 +154,101 @@ double cutMove(const Flap& f, double swing, double at) {
     return std::pow(clamp((at - f.rootX) / (f.farX - f.rootX), 0, 1), 1.5) * swing;
 }
 
-// A band cut into 6-pixel columns. Each column is bent so that its
-// two cuts move as far as the band moves there, so neighbouring columns meet edge to edge
-// and the band's outlines stay whole.
+// A slice is bent along a straight line between its two cuts; the cuts are placed so that
+// this line strays from the weight curve by at most this share of the swing.
+constexpr double kBendTolerance = 0.004;
+// … and, but for the last before the root or the far end, never closer than this, sprite
+// pixels.
+constexpr int kNarrowestSlice = 6;
+
+// The width of the slice whose end nearest the root lies `fromRoot` sprite pixels from it
+// along a band `length` long. Short of the root the band does not move and beyond the far
+// end it moves as a whole, so a slice there runs to the root or to the band's end, and no
+// slice reaches across either. In between, with u the distance from the root as a share of
+// the length, the straight line over [0, du] strays from u^1.5 by at most 0.148 du^1.5 (and
+// so over any part of it), and over [u0, u0 + du] by at most du² / 8 times the curve's bend
+// at u0, 0.75 / √u0, the largest on the slice.
+int sliceWidth(double fromRoot, double length) {
+    if (fromRoot < 0) return static_cast<int>(std::ceil(-fromRoot));
+    if (!(length >= 1)) return kNarrowestSlice;
+    if (fromRoot >= length) return std::numeric_limits<int>::max();
+    const double u0 = fromRoot / length;
+    const double fromStart = std::pow(kBendTolerance / 0.148, 2.0 / 3) - u0;
+    const double further = std::sqrt(8 * kBendTolerance * std::sqrt(u0) / 0.75);
+    const int wide =
+        std::max(static_cast<int>(std::max(fromStart, further) * length), kNarrowestSlice);
+    return std::min(wide, static_cast<int>(std::ceil(length - fromRoot)));
+}
+
+// Calls `slice(from, width)` for the slices of the band's cut [lo, hi) (sprite pixels along
+// the band), from its root end on.
+template <typename Slice>
+void forEachSlice(const Flap& f, int lo, int hi, Slice slice) {
+    const double length = std::abs(f.farX - f.rootX);
+    const bool rootLow = f.rootX <= f.farX;
+    for (int done = 0; done < hi - lo;) {
+        const int nearRoot = rootLow ? lo + done : hi - done;
+        const double fromRoot = rootLow ? nearRoot - f.rootX : f.rootX - nearRoot;
+        const int w = std::min(sliceWidth(fromRoot, length), hi - lo - done);
+        slice(rootLow ? nearRoot : nearRoot - w, w);
+        done += w;
+    }
+}
+
+// How far into its neighbours' pixels a slice's source reaches, pixels: so little that it
+// stretches the slice by no visible amount, enough that smooth sampling at the slice's cuts
+// blends in the neighbours' pixels as the whole image would, where on its own pixels it
+// would repeat its edge and leave a faint seam.
+constexpr double kSourceReach = 1.0 / 64;
+
+// A slice `from` to `from + size` along a band whose cut spans [lo, hi) across it, as taken
+// from the image: with a pixel of each neighbour, where the image has one.
+struct SliceSource {
+    int from;       // the first pixel taken along the band
+    int size;       // pixels taken along the band
+    double before;  // where the slice begins in the pixels taken
+    double length;  // … and how far it runs, its reach into the neighbours included
+};
+
+SliceSource sliceSource(int from, int size, int imageSize) {
+    const int first = std::max(from - 1, 0);
+    const int end = std::min(from + size + 1, imageSize);
+    const double reachBefore = first < from ? kSourceReach : 0;
+    const double reachAfter = end > from + size ? kSourceReach : 0;
+    return {first, end - first, from - first - reachBefore, size + reachBefore + reachAfter};
+}
+
+// A band cut into columns. Each column is bent so that its two cuts move as far as the band
+// moves there, so neighbouring columns meet edge to edge and the band's outlines stay whole.
 void verticalFlap(Canvas& g, ArtStore& store, const Body& b, const Flap& f,
                   const std::string& sliceName, double swing) {
     const QRect cut = bandCut(b, f);
     if (cut.isEmpty()) return;
-    for (int x = cut.left(); x <= cut.right(); x += 6) {
-        const int w = std::min(cut.right() + 1 - x, 6);
-        const QImage* strip = store.strip(sliceName, b.img, x, w, cut.top(), cut.bottom() + 1);
-        if (!strip) continue;
+    forEachSlice(f, cut.left(), cut.right() + 1, [&](int x, int w) {
+        const SliceSource s = sliceSource(x, w, b.img.width());
+        const QImage* strip =
+            store.strip(sliceName, b.img, s.from, s.size, cut.top(), cut.bottom() + 1);
+        if (!strip) return;
         g.drawImageRaised(QRectF(x, b.H - cut.bottom() - 1, w, cut.height()), *strip,
-                          cutMove(f, swing, x), cutMove(f, swing, x + w));
-    }
+                          QRectF(s.before, 0, s.length, cut.height()), cutMove(f, swing, x),
+                          cutMove(f, swing, x + w));
+    });
 }
 
-// A band cut into 6-pixel rows, each bent to move sideways as the
-// up-and-down band's columns move up.
+// A band cut into rows, each bent to move sideways as the up-and-down band's columns move up.
 void horizontalFlap(Canvas& g, ArtStore& store, const Body& b, const Flap& f,
                     const std::string& sliceName, double swing) {
     const QRect cut = bandCut(b, f);
     if (cut.isEmpty()) return;
-    for (int y = cut.top(); y <= cut.bottom(); y += 6) {
-        const int h = std::min(cut.bottom() + 1 - y, 6);
-        const QImage* strip = store.strip(sliceName, b.img, cut.left(), cut.width(), y, y + h);
-        if (!strip) continue;
+    forEachSlice(f, cut.top(), cut.bottom() + 1, [&](int y, int h) {
+        const SliceSource s = sliceSource(y, h, b.img.height());
+        const QImage* strip =
+            store.strip(sliceName, b.img, cut.left(), cut.width(), s.from, s.from + s.size);
+        if (!strip) return;
         g.drawImageShifted(QRectF(cut.left(), b.H - y - h, cut.width(), h), *strip,
-                           cutMove(f, swing, y + h), cutMove(f, swing, y));
-    }
+                           QRectF(0, s.before, cut.width(), s.length), cutMove(f, swing, y + h),
+                           cutMove(f, swing, y));
+    });
 }
 
 // Slices meet their neighbours edge to edge and cover their bands' holes, so their edges

@@ -2,6 +2,8 @@
 // The fixtures are 100 × 100 pixel fronts drawn 100 points tall (one point a pixel).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -98,6 +100,30 @@ TEST(SpriteTest, AFlappingBandBendsWithoutStepsAtItsCuts) {
                 EXPECT_LE(std::abs(*centres[i] - *centres[i - 1]), 1.0)
                     << k.horizontal << " ratio " << k.ratio << " at " << i;
             }
+        }
+    }
+}
+
+// The same line bent under its full swing follows the weight curve, 30 × u^1.5 sprite
+// pixels up at u along the band, in every device column within half a device pixel: the
+// straight bends of its slices make no visible difference.
+TEST(SpriteTest, ABentBandFollowsItsWeightCurve) {
+    Char c = plainChar();
+    c.frontFlaps = {Flap{20, 20, 90, 40, 20, 90, 30, kHalfPi, 0}};
+    QImage front = solid(100, 100, Qt::transparent);
+    paintRect(front, QRect(20, 29, 70, 3), kBlue);
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        const QImage frame = frontBody(c, front, Motion{}, nullptr, ratio);
+        const int first = static_cast<int>(std::ceil(ratio * spritePoint(21, 0).x()));
+        const int last = static_cast<int>(std::floor(ratio * spritePoint(89, 0).x()));
+        const std::vector<std::optional<double>> centres = inkCentres(frame, first, last, true);
+        for (int i = first; i < last; ++i) {
+            const double x = (i + 0.5) / ratio - spritePoint(0, 0).x();
+            const double up = 30 * std::pow(std::clamp((x - 20) / 70, 0.0, 1.0), 1.5);
+            const double row = (kWinH - spritePoint(x, 30.5 - up).y()) * ratio - 0.5;
+            const std::optional<double>& centre = centres[static_cast<std::size_t>(i - first)];
+            ASSERT_TRUE(centre) << "ratio " << ratio << " at " << x;
+            EXPECT_NEAR(*centre, row, 0.5) << "ratio " << ratio << " at " << x;
         }
     }
 }
