@@ -1,5 +1,6 @@
 #include "render/canvas.h"
 
+#include <QBrush>
 #include <QList>
 #include <QPen>
 #include <QTransform>
@@ -49,6 +50,14 @@ void Canvas::clipPath(const QPainterPath& path) {
 
 void Canvas::fillPath(const QPainterPath& path, const QColor& color) {
     p_.fillPath(path, color);
+}
+
+void Canvas::fillPathWithImage(const QPainterPath& path, const QImage& image,
+                               const QTransform& placement) {
+    if (image.isNull()) return;
+    QBrush brush(image);
+    brush.setTransform(placement);
+    p_.fillPath(path, brush);
 }
 
 void Canvas::strokePath(const QPainterPath& path, const Stroke& stroke) {

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 #include <vector>
 
 namespace pets {
@@ -64,6 +65,10 @@ class Canvas {
 
     // Fills under the path's fill rule.
     void fillPath(const QPainterPath& path, const QColor& color);
+    // … with the pixels of `image`, which `placement` maps into the current space (the image
+    // repeats beyond its edges), sampled as drawImage() samples.
+    void fillPathWithImage(const QPainterPath& path, const QImage& image,
+                           const QTransform& placement);
     void strokePath(const QPainterPath& path, const Stroke& stroke);
     void fillRect(const QRectF& r, const QColor& color);
     // The ellipse inscribed in `r`.

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QRectF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -32,38 +33,39 @@ void blush(Canvas& g, const EyeShape& e, double amount) {
     g.restore();
 }
 
-// Covers the painted pupil and pastes it again displaced by the gaze.
+// The area a pupil is moved within: the eye less a margin.
+QPainterPath inside(const EyeShape& e, EyeScale k) {
+    const double d = std::max(6 * k.s, 2.0);
+    return ellipse(e.cx, e.cy, e.rx - d, e.ry - d);
+}
+
+// Covers the painted pupil and pastes it again displaced by the gaze; the caller clips to
+// the eye's inside.
 void movePupil(Canvas& g, const QImage& front, const Char& c, const PupilCfg& eye, const Pet& pet,
                EyeScale k) {
-    const EyeShape& e = eye.eye;
-    const double d = std::max(6 * k.s, 2.0);
-    g.save();
-    g.clipPath(ellipse(e.cx, e.cy, e.rx - d, e.ry - d));
-
     const double m = std::max(5 * k.s, 3.5);
-    g.save();
-    g.clipPath(ellipse(eye.px, eye.py, eye.prx + m, eye.pry + m));
+    const QPainterPath covered = ellipse(eye.px, eye.py, eye.prx + m, eye.pry + m);
     const QRectF cover(eye.px - eye.prx - m - 1, eye.py - eye.pry - m - 1, 2 * eye.prx + 2 * m + 2,
                        2 * eye.pry + 2 * m + 2);
     if (eye.fillColor) {
-        g.fillRect(cover, rgb(*eye.fillColor));
+        g.fillPath(covered, rgb(*eye.fillColor));
     } else {
+        // The patch stretched over the cover.
         const Rect& f = eye.fill ? *eye.fill : c.eyeFill;
-        ArtStore::blit(g, front, QRectF(f.x, f.y, f.w, f.h), cover);
+        if (f.w > 0 && f.h > 0) {
+            QTransform patch;
+            patch.translate(cover.x(), cover.y());
+            patch.scale(cover.width() / f.w, cover.height() / f.h);
+            patch.translate(-f.x, -f.y);
+            g.fillPathWithImage(covered, front, patch);
+        }
     }
-    g.restore();
 
     const double gx = pet.gazeX * c.gazeMX;
     const double gy = -pet.gazeY * c.gazeMY;
-    const double q = std::max(3 * k.s, 2.0);
     const double r = std::max(1.5 * k.s, 1.0);
-    g.save();
-    g.clipPath(ellipse(eye.px + gx, eye.py + gy, eye.prx + r, eye.pry + r));
-    const QRectF pupil(eye.px - eye.prx - q, eye.py - eye.pry - q, 2 * eye.prx + 2 * q,
-                       2 * eye.pry + 2 * q);
-    ArtStore::blit(g, front, pupil, pupil.translated(gx, gy));
-    g.restore();
-    g.restore();
+    g.fillPathWithImage(ellipse(eye.px + gx, eye.py + gy, eye.prx + r, eye.pry + r), front,
+                        QTransform::fromTranslate(gx, gy));
 }
 
 // The lid's edge through height y: an arc across the eye, its ends raised and its middle
@@ -171,14 +173,31 @@ void lid(Canvas& g, const QImage& front, const Char& c, const EyeShape& e, EyeSc
 void eyes(Canvas& g, ArtStore& store, const Char& c, const Pet& pet, const Motion& m) {
     const QImage* front = store.art(c.front);
     if (!front) return;
-    const bool look = std::abs(pet.gazeX) > 0.02 || std::abs(pet.gazeY) > 0.02;
-    for (const PupilCfg& eye : c.eyes) {
+    const auto scale = [](const PupilCfg& eye) {
         const double sc = eye.eye.ry / 116;
-        const EyeScale k{sc, std::max(sc, 0.2)};
-        if (m.blush > 0.01) blush(g, eye.eye, m.blush);
-        const double a = m.happy ? 1 : m.lid;
-        if (look && !m.happy && m.lid < 0.03) movePupil(g, *front, c, eye, pet, k);
-        if (a > 0.03) lid(g, *front, c, eye.eye, k, a, m.happy);
+        return EyeScale{sc, std::max(sc, 0.2)};
+    };
+    if (m.blush > 0.01) {
+        for (const PupilCfg& eye : c.eyes)
+            blush(g, eye.eye, m.blush);
+    }
+    // The pupils move only in open eyes, where no lid is drawn; the eyes lie apart, so their
+    // pupils share one clip (a clip costs about as much as all the rest of the pupils).
+    const bool look = std::abs(pet.gazeX) > 0.02 || std::abs(pet.gazeY) > 0.02;
+    if (look && !m.happy && m.lid < 0.03 && !c.eyes.empty()) {
+        QPainterPath insides;
+        for (const PupilCfg& eye : c.eyes)
+            insides.addPath(inside(eye.eye, scale(eye)));
+        g.save();
+        g.clipPath(insides);
+        for (const PupilCfg& eye : c.eyes)
+            movePupil(g, *front, c, eye, pet, scale(eye));
+        g.restore();
+    }
+    const double a = m.happy ? 1 : m.lid;
+    if (a > 0.03) {
+        for (const PupilCfg& eye : c.eyes)
+            lid(g, *front, c, eye.eye, scale(eye), a, m.happy);
     }
 }
 
