@@ -152,6 +152,21 @@ const QImage* ArtStore::makePunched(std::string_view name, int variant, const QI
     return &slices_.emplace(std::move(owned), std::move(out)).first->second;
 }
 
+const Layer* ArtStore::findStill(std::string_view name, const QTransform& device,
+                                 const QRectF& bounds) const {
+    const auto it = stills_.find(name);
+    if (it == stills_.end() || it->second.device != device || it->second.bounds != bounds)
+        return nullptr;
+    return &it->second.layer;
+}
+
+const Layer& ArtStore::keepStill(std::string_view name, const QTransform& device,
+                                 const QRectF& bounds, Layer layer) {
+    Still& still = stills_[std::string(name)];
+    still = Still{device, bounds, std::move(layer)};
+    return still.layer;
+}
+
 QColor ArtStore::sample(const QImage& img, double x, double y, const QColor& fallback) {
     const std::optional<QRect> area = cutRect(img, QRectF(x - 2, y - 2, 4, 4));
     if (!area) return fallback;

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -67,6 +68,19 @@ class ArtStore {
         if (const QImage* hit = findPunched(name, variant)) return hit;
         const auto list = holes();
         return makePunched(name, variant, img, space, std::span<const QRectF>(list));
+    }
+
+    // Draws what `paint(Canvas&)` draws over `bounds` (the current space of `g`) from a
+    // picture of it kept under `name`, recorded the first time and again whenever the
+    // bounds or `g`'s device transform differ from the last time (one picture a name).
+    // The picture is drawn at `g`'s opacity; what `paint` draws under one name must depend
+    // on nothing but the bounds (and the store's character).
+    template <typename Paint>
+    void still(Canvas& g, std::string_view name, const QRectF& bounds, Paint&& paint) {
+        const QTransform device = g.deviceTransform();
+        const Layer* layer = findStill(name, device, bounds);
+        if (!layer) layer = &keepStill(name, device, bounds, g.record(bounds, paint));
+        g.drawLayer(*layer);
     }
 
     // The colour of `img` around (x, y): the premultiplied average of the 4 × 4 pixels
@@ -136,6 +150,16 @@ class ArtStore {
     const QImage* findPunched(std::string_view name, int variant) const;
     const QImage* makePunched(std::string_view name, int variant, const QImage& img, QSizeF space,
                               std::span<const QRectF> holes);
+    // A still picture and what it was recorded for.
+    struct Still {
+        QTransform device;
+        QRectF bounds;
+        Layer layer;
+    };
+    const Layer* findStill(std::string_view name, const QTransform& device,
+                           const QRectF& bounds) const;
+    const Layer& keepStill(std::string_view name, const QTransform& device, const QRectF& bounds,
+                           Layer layer);
     // The colour around (x, y) as `pixel` takes it, with `fallback` for a see-through area.
     static QColor sample(const QImage& img, double x, double y, const QColor& fallback);
 
@@ -149,6 +173,7 @@ class ArtStore {
     std::map<std::string, QColor, std::less<>> pawColors_;
     std::map<std::string, Rect, std::less<>> footBoxes_;
     std::map<std::string, ArtOutline, std::less<>> outlines_;
+    std::map<std::string, Still, std::less<>> stills_;
     GlyphCache glyphs_;
 };
 

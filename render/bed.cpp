@@ -1,6 +1,7 @@
 #include "render/bed.h"
 
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
 #include <algorithm>
 
@@ -8,9 +9,18 @@
 
 namespace pets::Painter {
 
-void pillow(Canvas& g, const Char& c, double bed, double cx, double groundY) {
+namespace {
+
+// Room around a shape's control points for its outline and antialiased edge, points.
+constexpr double kEdge = 2;
+
+QRectF pillowRect(const Char& c, double cx, double groundY) {
     const double h = c.heightPt;
-    const QRectF outer(cx - 0.67 * h, groundY + 0.005 * h, 0.74 * h, 0.3 * h);
+    return QRectF(cx - 0.67 * h, groundY + 0.005 * h, 0.74 * h, 0.3 * h);
+}
+
+void drawPillow(Canvas& g, const Char& c, const QRectF& outer, double alpha) {
+    const double h = c.heightPt;
     QPainterPath shape;
     shape.addRoundedRect(outer, 0.135 * h, 0.135 * h);
     const double inset = 0.06 * h;
@@ -18,20 +28,27 @@ void pillow(Canvas& g, const Char& c, double bed, double cx, double groundY) {
     seam.addRoundedRect(outer.adjusted(inset, inset, -inset, -inset), 0.075 * h, 0.075 * h);
 
     g.save();
-    g.setAlpha(std::min(1.5 * bed, 1.0));
+    g.setAlpha(alpha);
     g.fillPath(shape, rgb(c.pillow));
     g.strokePath(shape, {.color = rgba(0.35, 0.30, 0.35, 0.55), .width = 1.6});
     g.strokePath(seam, {.color = rgba(0.35, 0.30, 0.35, 0.28), .width = 1.1, .dash = {3, 3}});
     g.restore();
 }
 
-void blanket(Canvas& g, const Char& c, double amount, double cx, double groundY) {
+// The blanket's box: x0, y0 (its bottom) to x1, y1 (the line its scallops rise from).
+QRectF blanketBox(const Char& c, double cx, double groundY) {
     const double h = c.heightPt;
     const double x0 = cx - 0.06 * h;
-    const double x1 = cx + 0.56 * h;
     const double y0 = groundY - 0.005 * h;
-    const double y1 = groundY + 0.58 * c.bodyW * h;
-    const double W = x1 - x0;
+    return QRectF(QPointF(x0, y0), QPointF(cx + 0.56 * h, groundY + 0.58 * c.bodyW * h));
+}
+
+QPainterPath blanketShape(const QRectF& box) {
+    const double x0 = box.left();
+    const double x1 = box.right();
+    const double y0 = box.top();
+    const double y1 = box.bottom();
+    const double W = box.width();
 
     QPainterPath path;
     path.moveTo(x0 + 8, y0);
@@ -51,16 +68,47 @@ void blanket(Canvas& g, const Char& c, double amount, double cx, double groundY)
     path.lineTo(x0, y0 + 6);
     path.quadTo(x0, y0, x0 + 8, y0);
     path.closeSubpath();
+    return path;
+}
 
+void drawBlanket(Canvas& g, const Char& c, const QRectF& box, const QPainterPath& path,
+                 double alpha) {
     g.save();
-    g.setAlpha(0.97 * std::min(1.5 * amount, 1.0));
+    g.setAlpha(alpha);
     g.fillPath(path, rgb(c.blanket));
     g.strokePath(path, {.color = rgba(0.30, 0.30, 0.40, 0.5), .width = 1.5});
     for (double f : {0.35, 0.6}) {
-        const double x = x0 + f * W;
-        g.strokeLine({x, y0 + 3}, {x, y1 - 3}, {.color = rgba(1, 1, 1, 0.5), .width = 3});
+        const double x = box.left() + f * box.width();
+        g.strokeLine({x, box.top() + 3}, {x, box.bottom() - 3},
+                     {.color = rgba(1, 1, 1, 0.5), .width = 3});
     }
     g.restore();
+}
+
+}  // namespace
+
+void pillow(Canvas& g, ArtStore& store, const Char& c, double bed, double cx, double groundY) {
+    const double alpha = std::min(1.5 * bed, 1.0);
+    const QRectF outer = pillowRect(c, cx, groundY);
+    if (alpha < 1) {
+        drawPillow(g, c, outer, alpha);
+        return;
+    }
+    store.still(g, "pillow", outer.adjusted(-kEdge, -kEdge, kEdge, kEdge),
+                [&](Canvas& at) { drawPillow(at, c, outer, 1); });
+}
+
+void blanket(Canvas& g, ArtStore& store, const Char& c, double amount, double cx, double groundY) {
+    const double strength = std::min(1.5 * amount, 1.0);
+    const QRectF box = blanketBox(c, cx, groundY);
+    const QPainterPath path = blanketShape(box);
+    if (strength < 1) {
+        drawBlanket(g, c, box, path, 0.97 * strength);
+        return;
+    }
+    // The scallops rise into the control points' box.
+    store.still(g, "blanket", path.controlPointRect().adjusted(-kEdge, -kEdge, kEdge, kEdge),
+                [&](Canvas& at) { drawBlanket(at, c, box, path, 0.97); });
 }
 
 }  // namespace pets::Painter

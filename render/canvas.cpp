@@ -31,6 +31,10 @@ Canvas::Canvas(QPainter& painter, double viewHeight) : p_(painter) {
     p_.scale(1, -1);
 }
 
+Canvas::Canvas(QPainter& painter) : p_(painter) {
+    p_.save();
+}
+
 Canvas::~Canvas() {
     p_.restore();
 }
@@ -125,6 +129,22 @@ void Canvas::drawImageYDown(const QRectF& r, const QImage& image, const QRectF& 
     // Qt reads an empty source as "the rest of the image": never pass one on.
     if (image.isNull() || source.width() <= 0 || source.height() <= 0) return;
     p_.drawImage(r, image, source);
+}
+
+QImage Canvas::layerImage(const QSize& size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Canvas::drawLayer(const Layer& layer) {
+    if (layer.image.isNull()) return;
+    // The world transform that undoes the device's own scale (its pixel ratio).
+    const QTransform scale = p_.worldTransform().inverted() * p_.deviceTransform();
+    p_.save();
+    p_.setWorldTransform(scale.inverted());
+    p_.drawImage(QPointF(layer.origin), layer.image);
+    p_.restore();
 }
 
 void Canvas::fillText(QPointF at, const GlyphRun& run, double size, const QColor& color) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -33,6 +34,13 @@ struct Stroke {
 struct GlyphRun {
     QPainterPath outline;
     double descent = 0;
+};
+
+// A picture kept in device pixels: `image` (device pixel ratio 1) belongs with its top-left
+// pixel at `origin` on the device it was recorded for.
+struct Layer {
+    QImage image;
+    QPoint origin;
 };
 
 class Canvas {
@@ -93,6 +101,15 @@ class Canvas {
     // row lies along r's smallest y. `source` must lie inside the image and be non-empty.
     void drawImageYDown(const QRectF& r, const QImage& image, const QRectF& source);
 
+    // The current space's map to device pixels.
+    QTransform deviceTransform() const { return p_.deviceTransform(); }
+    // What `paint(Canvas&)` draws over `bounds` (current space), recorded in device pixels
+    // with this canvas's transform and render hints, on a transparent layer.
+    template <typename Paint>
+    Layer record(const QRectF& bounds, Paint&& paint);
+    // Draws `layer` where it was recorded, pixel for pixel, at the canvas's opacity.
+    void drawLayer(const Layer& layer);
+
     // Fills `run` at font size `size` with the bottom-left corner of its line box at `at`,
     // upright.
     void fillText(QPointF at, const GlyphRun& run, double size, const QColor& color);
@@ -102,6 +119,10 @@ class Canvas {
                   const QColor& color);
 
   private:
+    // A canvas over `painter` as it is set up; its state is restored when the canvas goes.
+    explicit Canvas(QPainter& painter);
+    static QImage layerImage(const QSize& size);
+
     // Runs `draw` with a local transform (m11, m22 scaling, then moved to dx, dy) set on top
     // of the current one.
     template <typename Draw>
@@ -112,5 +133,19 @@ class Canvas {
 
     QPainter& p_;
 };
+
+template <typename Paint>
+Layer Canvas::record(const QRectF& bounds, Paint&& paint) {
+    const QTransform device = p_.deviceTransform();
+    const QRect area = device.mapRect(bounds).toAlignedRect();
+    if (area.isEmpty()) return {};
+    Layer layer{layerImage(area.size()), area.topLeft()};
+    QPainter painter(&layer.image);
+    painter.setRenderHints(p_.renderHints());
+    painter.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+    Canvas canvas(painter);
+    paint(canvas);
+    return layer;
+}
 
 }  // namespace pets

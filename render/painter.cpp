@@ -53,11 +53,11 @@ void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double
     const double h = c.heightPt;
     g.save();  // the painters' colours and line settings stay inside the frame
     shadow(g, m, h, cx, groundY);
-    if (m.bed > 0.01) pillow(g, c, m.bed, cx, groundY);
+    if (m.bed > 0.01) pillow(g, store, c, m.bed, cx, groundY);
     if (pet.typingA > 0.02) keyboard(g, store, c, pet, cx, groundY);
     const BodyView view = bodyView(pet);
     sprite(g, store, view, c, m, pet, cx, groundY);
-    if (m.bed > 0.5) blanket(g, c, clamp((m.bed - 0.5) / 0.35, 0, 1), cx, groundY);
+    if (m.bed > 0.5) blanket(g, store, c, clamp((m.bed - 0.5) / 0.35, 0, 1), cx, groundY);
     if (m.zzz)
         zzz(g, store, pet.t, cx - 0.35 * h * m.bed, groundY + m.lift + h * (0.9 - 0.3 * m.bed));
 

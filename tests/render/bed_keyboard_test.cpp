@@ -1,6 +1,9 @@
 // The bed and the typing scene, drawn alone for a 100-point character without artwork.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "render/bed.h"
 #include "render/color.h"
 #include "render/keyboard.h"
@@ -13,11 +16,50 @@ TEST(BedTest, ThePillowFadesInOverTwoThirdsOfTheBedAndItsSeamIsOnlyStroked) {
     const Char c = plainChar();
     for (const auto& [bed, opacity] :
          {std::pair{0.2, 0.3}, std::pair{0.6, 0.9}, std::pair{0.7, 1.0}}) {
+        ArtStore store(std::string("."));
         const QImage frame =
-            paintFrame([&](Canvas& g) { Painter::pillow(g, c, bed, kPetCx, kGroundY); });
+            paintFrame([&](Canvas& g) { Painter::pillow(g, store, c, bed, kPetCx, kGroundY); });
         const QColor middle = colorAt(frame, kPetCx - 30, kGroundY + 15);
         EXPECT_NEAR(middle.alpha(), 255 * opacity, 2) << bed;
         EXPECT_TRUE(near(QColor(middle.rgb()), rgb(c.pillow), 3)) << bed;
+    }
+}
+
+// The largest difference between two frames in any channel (premultiplied, alpha included).
+int largestDifference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
+                                qAlpha(p) - qAlpha(q)})
+                most = std::max(most, std::abs(d));
+        }
+    }
+    return most;
+}
+
+// At full strength the bed is drawn from a picture the store keeps: the same as drawn just
+// short of it, at every ratio and place, and again when the store already holds it.
+TEST(BedTest, AtFullStrengthTheBedIsItsPicture) {
+    const Char c = plainChar();
+    for (const double ratio : {1.0, 2.0}) {
+        ArtStore store(std::string("."));
+        for (const double cx : {kPetCx, kPetCx + 10.3}) {
+            const auto bed = [&](double amount) {
+                return paintFrame(
+                    [&](Canvas& g) {
+                        Painter::pillow(g, store, c, amount, cx, kGroundY);
+                        Painter::blanket(g, store, c, amount, cx, kGroundY);
+                    },
+                    ratio);
+            };
+            const QImage drawn = bed(0.6666);
+            const QImage kept = bed(1);
+            EXPECT_FALSE(blank(kept)) << ratio << " at " << cx;
+            EXPECT_LE(largestDifference(kept, drawn), 2) << ratio << " at " << cx;
+            EXPECT_EQ(bed(1), kept) << ratio << " at " << cx;
+        }
     }
 }
 
