@@ -527,6 +527,32 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
 }
 
+// Without a window manager the windows are restacked by their programs: the pet's window
+// raised above its cover draws again, and the cover raised above it holds the frames again.
+TEST(PetAppWithoutWindowManager, DrawsAgainRaisedAboveItsCover) {
+    XSession session(false);
+    ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
+    QDir().mkpath(session.configHome() + "/mosswick");
+    QSettings(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat)
+        .setValue("welcomeShown.v1", true);
+    QProcessEnvironment env;
+    env.insert("PETS_TRACE", "1");
+    RunningPet pet(session, false, env);
+    ASSERT_TRUE(pet.ready);
+    const QString w = pet.shownWindow();
+    ASSERT_FALSE(w.isEmpty());
+    const auto printed = [&](const char* line) {
+        return waitFor([&] { return pet.readLine() == line; }, 20s);
+    };
+    XCover cover(session.environment().value("DISPLAY"), session.geometry(w));
+    cover.show();
+    ASSERT_TRUE(printed("frames held"));
+    session.xdotool({"windowraise", w});
+    EXPECT_TRUE(printed("frames resumed"));
+    cover.show();
+    EXPECT_TRUE(printed("frames held"));
+}
+
 // The pet's tray icon: a small window of its own, docked in the tray host.
 bool hasTrayIcon(XSession& session, RunningPet& pet) {
     for (const QString& w : session.visibleWindowsOf(pet.process->processId())) {
