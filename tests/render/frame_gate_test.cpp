@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "character/builtin_chars.h"
 #include "pet/pet.h"
@@ -164,6 +165,15 @@ TEST(FrameGate, FramesShownStayWithinTheBoundOfFullRateFrames) {
             }
         }
     }
+}
+
+// The shift that counts as no change: 3/8 of a point, within half and three quarters of a
+// device pixel.
+TEST(FrameGate, ShiftIsThreeEighthsOfAPointWithinHalfAndThreeQuartersOfAPixel) {
+    const std::pair<double, double> cases[] = {{1, 0.5},        {1.25, 0.5}, {1.5, 0.5625},
+                                               {1.75, 0.65625}, {2, 0.75},   {3, 0.75}};
+    for (const auto& [ratio, shift] : cases)
+        EXPECT_DOUBLE_EQ(gateShift(ratio), shift) << "ratio " << ratio;
 }
 
 // A change the probes cannot measure as a distance still makes a new frame.
