@@ -100,14 +100,6 @@ const Family kFamilies[] = {
      [](Pet& pet, int f) {
          if (f % 45 == 0) pet.keystroke();
      }},
-    {"typing", 3, [](Pet&) {},
-     [](Pet& pet, int f) {
-         if (f % 8 == 0) pet.keystroke();
-     }},
-    {"typing_slowly", 3, [](Pet&) {},
-     [](Pet& pet, int f) {
-         if (f % 45 == 0) pet.keystroke();
-     }},
     {"walking", 2, [](Pet& pet) { pet.startWalk(-1, 10); }, [](Pet&, int) {}},
     {"pose_love", 2, [](Pet& pet) { pet.startPose("love", false); }, [](Pet&, int) {}},
 };
