@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "character/builtin_chars.h"
+#include "fakes/fake_bus.h"
 #include "fakes/fake_platform.h"
 #include "pet/random.h"
 #include "render/frame_gate.h"
@@ -33,8 +34,12 @@ AppPlatform awayAfter(AppPlatform platform, double seconds) {
 struct Pet60 : FakePlatform {
     // `seen`: whether anything drawn can be seen (else, as with the screen saver on, nothing
     // is drawn).
-    Pet60(std::uint64_t seed, double awaySeconds, bool seen)
-        : app(nuonuoChar(), awayAfter(wire(std::make_shared<StdRandom>(seed)), awaySeconds)) {
+    Pet60(std::uint64_t seed, double awaySeconds, bool seen, Char c = nuonuoChar(),
+          std::shared_ptr<testing::FakeClock> sharedClock = std::make_shared<testing::FakeClock>(),
+          std::shared_ptr<BusTransport> bus = nullptr)
+        : FakePlatform(std::move(sharedClock)),
+          app(std::move(c),
+              awayAfter(wire(std::make_shared<StdRandom>(seed), std::move(bus)), awaySeconds)) {
         settings->values["welcomeShown.v1"] = true;
         window->look = [this, seen](const Pet& pet) {
             return seen && gate.wouldAdmit(pet, kRatio);
@@ -54,12 +59,12 @@ struct Pet60 : FakePlatform {
                       "t=%.17g x=%.17g y=%.17g mode=%d pose=%s poseT=%.17g turn=%.17g/%.17g "
                       "gaze=%.17g,%.17g blink=%.17g next=%.17g idle=%.17g bed=%.17g "
                       "typing=%.17g kick=%.17g amp=%.17g gain=%.17g key=%d slept=%d cool=%.17g "
-                      "window=%.17g,%.17g sounds=%zu",
+                      "window=%.17g,%.17g sounds=%zu menus=%d",
                       p.t, p.x, p.y, static_cast<int>(p.mode), p.poseName.c_str(), p.poseT, p.turn,
                       p.turnTarget, p.gazeX, p.gazeY, p.blinkT, p.nextBlink, p.nextIdle, p.bed,
                       p.typingA, p.kick, p.amp, p.gainS, p.keyIdx, p.autoSlept ? 1 : 0,
-                      app.pettingCooldown(), window->asked.x, window->asked.y,
-                      sound->played.size());
+                      app.pettingCooldown(), window->asked.x, window->asked.y, sound->played.size(),
+                      status->builds);
         return text;
     }
     // A point on the pet's body, where clicks and strokes land.
@@ -215,6 +220,96 @@ TEST(AppWait, APetThatWaitsForItsFramesDoesWhatOneTickedEveryFrameDoes) {
         std::printf("%s: %zu frames drawn of %d, %d ticks\n", s.name, every.drawn.size(),
                     every.ticks, waiting.ticks);
     }
+}
+
+// Two pets on one bus and one clock, 600 points apart; all that goes over the bus is written
+// down in order, with the frame it was posted in.
+struct Pair60 {
+    explicit Pair60(bool waiting_)
+        : waiting(waiting_),
+          a(11, 600, true, nuonuoChar(), clock, bus.endpoint()),
+          b(12, 600, true, duoduoChar(), clock, bus.endpoint()) {
+        b.app.pet().x = 1300;
+    }
+
+    // Delivers the bus and runs the due tasks; a waiting pet is brought up to date first and
+    // ticks at the next frame, as the app's event filter has it.
+    void settle(int frame) {
+        for (int i = 0; i < 3; ++i) {
+            for (Pet60* p : {&a, &b}) {
+                if (p == &b && bGone) continue;
+                if (waiting && (bus.log().size() > logged || p->scheduler->pending() > 0)) {
+                    p->app.catchUp();
+                    next[p == &b] = frame + 1;
+                }
+            }
+            for (; logged < bus.log().size(); ++logged)
+                sent.push_back(std::to_string(frame) + " " + describe(bus.log()[logged]));
+            bus.deliver();
+            a.scheduler->runDue();
+            b.scheduler->runDue();
+        }
+    }
+    static std::string describe(const BusMessage& m) {
+        std::string text;
+        for (const auto& [key, value] : m) {
+            text += key + "=";
+            if (const auto* t = std::get_if<std::string>(&value)) text += *t;
+            if (const auto* d = std::get_if<double>(&value)) text += std::to_string(*d);
+            if (const auto* f = std::get_if<bool>(&value)) text += *f ? "true" : "false";
+            text += " ";
+        }
+        return text;
+    }
+
+    bool waiting;
+    std::shared_ptr<testing::FakeClock> clock = std::make_shared<testing::FakeClock>();
+    testing::InMemoryBus bus;
+    Pet60 a;
+    Pet60 b;
+    std::size_t logged = 0;
+    std::vector<std::string> sent;
+    int next[2] = {1, 1};  // the frame each pet ticks next
+    bool bGone = false;    // b's app has ended
+};
+
+TEST(AppWait, TwoPetsThatWaitDoWithEachOtherWhatTwoTickedEveryFrameDo) {
+    const auto play = [](Pair60& w) {
+        for (int f = 1; f <= 12 * 60; ++f) {
+            if (f == 180) {
+                if (w.waiting) w.a.app.catchUp();
+                w.a.app.pairDo("greet");
+                w.next[0] = f;
+            }
+            if (f == 500) {
+                if (w.waiting) w.b.app.catchUp();
+                w.b.app.applicationWillTerminate();
+                w.bGone = true;
+                w.next[1] = 12 * 60 + 1;
+            }
+            w.clock->advance(kFrame);
+            for (Pet60* p : {&w.a, &w.b}) {
+                int& next = w.next[p == &w.b];
+                if (f < next) continue;
+                const double wait = p->app.tick();
+                next = w.waiting ? f + static_cast<int>(std::lround(wait / kFrame)) : f + 1;
+                ++p->ticks;
+            }
+            w.settle(f);
+        }
+    };
+    Pair60 every(false);
+    Pair60 waiting(true);
+    play(every);
+    play(waiting);
+    EXPECT_EQ(every.sent, waiting.sent);
+    for (const auto& [e, w] : {std::pair{&every.a, &waiting.a}, std::pair{&every.b, &waiting.b}}) {
+        EXPECT_EQ(e->drawn, w->drawn);
+        EXPECT_EQ(e->sound->files(), w->sound->files());
+        std::printf("%s: %zu frames drawn, %d ticks waiting\n", e->app.c.id.c_str(),
+                    e->drawn.size(), w->ticks);
+    }
+    EXPECT_LT(waiting.a.ticks, every.a.ticks);
 }
 
 }  // namespace
