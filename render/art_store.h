@@ -73,14 +73,16 @@ class ArtStore {
     // Draws what `paint(Canvas&)` draws over `bounds` (the current space of `g`) from a
     // picture of it kept under `name`, recorded the first time and again whenever the
     // bounds or `g`'s device transform differ from the last time (one picture a name).
-    // The picture is drawn at `g`'s opacity; what `paint` draws under one name must depend
-    // on nothing but the bounds (and the store's character).
+    // The picture is drawn at `g`'s opacity, moved by `move` (in the current space); what
+    // `paint` draws under one name must depend on nothing but the bounds (and the store's
+    // character).
     template <typename Paint>
-    void still(Canvas& g, std::string_view name, const QRectF& bounds, Paint&& paint) {
+    void still(Canvas& g, std::string_view name, const QRectF& bounds, Paint&& paint,
+               const QTransform& move = {}) {
         const QTransform device = g.deviceTransform();
         const Layer* layer = findStill(name, device, bounds);
         if (!layer) layer = &keepStill(name, device, bounds, g.record(bounds, paint));
-        g.drawLayer(*layer);
+        g.drawLayer(*layer, move);
     }
 
     // The colour of `img` around (x, y): the premultiplied average of the 4 × 4 pixels

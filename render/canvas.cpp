@@ -137,12 +137,14 @@ QImage Canvas::layerImage(const QSize& size) {
     return image;
 }
 
-void Canvas::drawLayer(const Layer& layer) {
+void Canvas::drawLayer(const Layer& layer, const QTransform& move) {
     if (layer.image.isNull()) return;
-    // The world transform that undoes the device's own scale (its pixel ratio).
-    const QTransform scale = p_.worldTransform().inverted() * p_.deviceTransform();
+    // The world transform that undoes the device's own scale (its pixel ratio), after `move`
+    // carried into device pixels.
+    const QTransform device = p_.deviceTransform();
+    const QTransform scale = p_.worldTransform().inverted() * device;
     p_.save();
-    p_.setWorldTransform(scale.inverted());
+    p_.setWorldTransform(device.inverted() * move * device * scale.inverted());
     p_.drawImage(QPointF(layer.origin), layer.image);
     p_.restore();
 }

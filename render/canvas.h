@@ -107,8 +107,9 @@ class Canvas {
     // with this canvas's transform and render hints, on a transparent layer.
     template <typename Paint>
     Layer record(const QRectF& bounds, Paint&& paint);
-    // Draws `layer` where it was recorded, pixel for pixel, at the canvas's opacity.
-    void drawLayer(const Layer& layer);
+    // Draws `layer` where it was recorded, pixel for pixel, at the canvas's opacity; with
+    // `move` (in the current space) applied to it, smoothly sampled.
+    void drawLayer(const Layer& layer, const QTransform& move = {});
 
     // Fills `run` at font size `size` with the bottom-left corner of its line box at `at`,
     // upright.

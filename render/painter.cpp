@@ -1,6 +1,7 @@
 #include "render/painter.h"
 
 #include <QRectF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -19,13 +20,21 @@ namespace pets::Painter {
 
 namespace {
 
-// Narrower and fainter as the body rises: half width from a lift of 110 points.
-void shadow(Canvas& g, const Motion& m, double h, double cx, double groundY) {
-    const double w = (1 - std::min(m.lift / 220, 0.5)) * 0.62 * h * m.shadow;
-    if (!(w > 0)) return;
-    g.save();
-    g.fillEllipse(QRectF(cx - w / 2, groundY - 5, w, 11), rgba(0.25, 0.30, 0.40, m.shadow * 0.16));
-    g.restore();
+// Narrower as the body rises: half width from a lift of 110 points. Drawn from a picture
+// of the shadow on the ground narrowed about its centre (a narrowed ellipse is the narrower
+// ellipse).
+void shadow(Canvas& g, ArtStore& store, const Motion& m, double h, double cx, double groundY) {
+    const double grounded = 0.62 * h * m.shadow;
+    if (!(grounded > 0)) return;
+    const double narrowing = 1 - std::min(m.lift / 220, 0.5);
+    const QRectF full(cx - grounded / 2, groundY - 5, grounded, 11);
+    const QTransform narrowed = QTransform::fromTranslate(-cx, 0) *
+                                QTransform::fromScale(narrowing, 1) *
+                                QTransform::fromTranslate(cx, 0);
+    const QColor color = rgba(0.25, 0.30, 0.40, m.shadow * 0.16);
+    store.still(
+        g, "shadow", full.adjusted(-1, -1, 1, 1), [&](Canvas& at) { at.fillEllipse(full, color); },
+        narrowed);
 }
 
 // The halo follows the head in every facing; the other effects are drawn facing front only.
@@ -52,7 +61,7 @@ void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double
     const Char& c = pet.c;
     const double h = c.heightPt;
     g.save();  // the painters' colours and line settings stay inside the frame
-    shadow(g, m, h, cx, groundY);
+    shadow(g, store, m, h, cx, groundY);
     if (m.bed > 0.01) pillow(g, store, c, m.bed, cx, groundY);
     if (pet.typingA > 0.02) keyboard(g, store, c, pet, cx, groundY);
     const BodyView view = bodyView(pet);

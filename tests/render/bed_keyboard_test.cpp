@@ -1,9 +1,6 @@
 // The bed and the typing scene, drawn alone for a 100-point character without artwork.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "render/bed.h"
 #include "render/color.h"
 #include "render/keyboard.h"
@@ -23,20 +20,6 @@ TEST(BedTest, ThePillowFadesInOverTwoThirdsOfTheBedAndItsSeamIsOnlyStroked) {
         EXPECT_NEAR(middle.alpha(), 255 * opacity, 2) << bed;
         EXPECT_TRUE(near(QColor(middle.rgb()), rgb(c.pillow), 3)) << bed;
     }
-}
-
-// The largest difference between two frames in any channel (premultiplied, alpha included).
-int largestDifference(const QImage& a, const QImage& b) {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
-                                qAlpha(p) - qAlpha(q)})
-                most = std::max(most, std::abs(d));
-        }
-    }
-    return most;
 }
 
 // At full strength the bed is drawn from a picture the store keeps: the same as drawn just

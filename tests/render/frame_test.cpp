@@ -2,8 +2,11 @@
 // lying body, the caches across frames and the frame image at a device pixel ratio.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "render/color.h"
 #include "render/frame_renderer.h"
 #include "render/painter.h"
 #include "render/sprite.h"
@@ -106,6 +109,34 @@ TEST(FrameTest, ShadowNarrowsWithLiftDownToHalfItsWidth) {
     Motion none;
     none.shadow = 0;
     EXPECT_TRUE(blank(composeFrame(pet, none, store)));
+}
+
+// The shadow, drawn from a picture of the grounded one narrowed, is the ellipse of its own
+// width within 6 of 255 levels (the shadow's alpha is at most 41; the picture's antialiased
+// ends are resampled), at ratios 1 and 2.
+TEST(FrameTest, TheShadowIsTheEllipseOfItsWidth) {
+    ArtDir dir;
+    ArtStore store(dir.path());
+    const Pet pet = makePet();
+    for (const double ratio : {1.0, 2.0}) {
+        for (const auto& [lift, shadow] :
+             {std::pair{0.0, 1.0}, std::pair{37.3, 0.7}, std::pair{110.0, 0.4}}) {
+            Motion m;
+            m.lift = lift;
+            m.shadow = shadow;
+            const QImage drawn = paintFrame(
+                [&](Canvas& g) { Painter::compose(g, pet, m, store, kPetCx, kGroundY); }, ratio);
+            const double w = (1 - std::min(lift / 220, 0.5)) * 62 * shadow;
+            const QImage ellipse = paintFrame(
+                [&](Canvas& g) {
+                    g.fillEllipse(QRectF(kPetCx - w / 2, kGroundY - 5, w, 11),
+                                  rgba(0.25, 0.30, 0.40, 0.16 * shadow));
+                },
+                ratio);
+            EXPECT_FALSE(blank(drawn)) << ratio << " " << lift;
+            EXPECT_LE(largestDifference(drawn, ellipse), 6) << ratio << " " << lift;
+        }
+    }
 }
 
 TEST(FrameTest, LayersAreGatedStrictlyAboveTheirThresholds) {

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,6 +143,20 @@ inline QImage difference(const QImage& a, const QImage& b) {
         }
     }
     return d;
+}
+
+// The largest difference between two frames in any channel (premultiplied, alpha included).
+inline int largestDifference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
+                                qAlpha(p) - qAlpha(q)})
+                most = std::max(most, std::abs(d));
+        }
+    }
+    return most;
 }
 
 // The view point of pixel (x, y) of a 100 × 100 pixel front drawn 100 points tall at rest.
