@@ -202,7 +202,7 @@ int AppDelegate::framesToWait() {
         if (secAcc >= 1 || t >= quietUntil) break;
         const bool woke = advance(ahead_, in);
         if (woke || acted || random_->drewAhead() || ahead_.pet.x != pet_.x ||
-            ahead_.pet.y != pet_.y || p_.window->wouldDraw(ahead_.pet)) {
+            ahead_.pet.y != pet_.y || p_.window->wouldDraw(ahead_.pet, frames * kFrame)) {
             break;
         }
     }

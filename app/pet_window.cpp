@@ -20,6 +20,7 @@ namespace pets {
 namespace {
 
 const QSize kWinSize(kWinW, kWinH);
+constexpr qint64 kShapeEveryMs = 100;  // the least time between two shapes sent
 
 // Milliseconds on the monotonic clock, which setting the system clock does not move.
 qint64 monotonicMs() {
@@ -153,9 +154,12 @@ void PetWindow::moveTo(double x, double y) {
     move(target + shown_.topLeft());
 }
 
-// A shape held back counts: it is sent on the next redraw asked for.
-bool PetWindow::wouldDraw(const Pet& pet) const {
-    return painter_ && ((!compositor_ && silhouetteHeld_) || look_(pet, devicePixelRatioF()));
+// A shape held back counts from when it may be sent.
+bool PetWindow::wouldDraw(const Pet& pet, double ahead) const {
+    const bool shapeDue =
+        !compositor_ && silhouetteHeld_ &&
+        monotonicMs() + std::llround(ahead * 1000) - lastShapeMs_ >= kShapeEveryMs;
+    return painter_ && (shapeDue || look_(pet, devicePixelRatioF()));
 }
 
 // Qt keeps the geometry as the window system reports it in configure events.
@@ -257,7 +261,7 @@ void PetWindow::updateSilhouette() {
     silhouetteRuns(view_->frame, runs_);
     if (runs_ == silhouette_) return;
     const qint64 nowMs = monotonicMs();
-    silhouetteHeld_ = nowMs - lastShapeMs_ < 100;
+    silhouetteHeld_ = nowMs - lastShapeMs_ < kShapeEveryMs;
     if (silhouetteHeld_) return;
     lastShapeMs_ = nowMs;
     silhouette_.swap(runs_);

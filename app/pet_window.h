@@ -70,7 +70,7 @@ class PetWindow final : public QWidget, public WindowHost {
     Vec2 origin() const override;
     void setInputBox(const ScreenRect& box) override;
     void requestRedraw() override;
-    bool wouldDraw(const Pet& pet) const override;
+    bool wouldDraw(const Pet& pet, double ahead) const override;
 
     // Runs `done` once, after the first frame was painted.
     void whenFirstPainted(std::function<void()> done) { view_->onFirstPaint = std::move(done); }

@@ -26,11 +26,11 @@ class WindowHost {
     virtual void setInputBox(const ScreenRect& box) = 0;
     // Asks for one repaint.
     virtual void requestRedraw() = 0;
-    // Whether requestRedraw() now, with the pet in the state of `pet` (the real one or a copy
-    // stepped ahead), would change the window: draw a new frame (not when it would look the
-    // same as the one on screen or could not be seen) or send what was held back. Changes
-    // nothing.
-    virtual bool wouldDraw(const Pet& pet) const = 0;
+    // Whether requestRedraw() `ahead` seconds from now, with the pet then in the state of
+    // `pet` (the real one or a copy stepped ahead), would change the window: draw a new frame
+    // (not when it would look the same as the one on screen or could not be seen) or send
+    // what it holds back until then. Changes nothing.
+    virtual bool wouldDraw(const Pet& pet, double ahead) const = 0;
 };
 
 }  // namespace pets

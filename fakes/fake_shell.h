@@ -28,7 +28,7 @@ class FakeWindow final : public WindowHost {
         ++redraws;
         if (onRedraw) onRedraw();
     }
-    bool wouldDraw(const Pet& pet) const override { return !look || look(pet); }
+    bool wouldDraw(const Pet& pet, double /*ahead*/) const override { return !look || look(pet); }
 
     int shows = 0;
     int redraws = 0;
