@@ -12,16 +12,24 @@ FrameWorker::FrameWorker() {
 }
 
 FrameWorker::~FrameWorker() {
-    std::unique_lock lock(mutex_);
-    quit_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
     wake_.notify_one();
+    std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return exited_; });
 }
 
+// Each side notifies after it let go of the mutex, so the thread it wakes finds the mutex free
+// instead of waking only to sleep on it again.
 void FrameWorker::run(const std::function<void()>& job) {
-    std::unique_lock lock(mutex_);
-    job_ = &job;
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &job;
+    }
     wake_.notify_one();
+    std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return job_ == nullptr; });
 }
 
@@ -32,8 +40,11 @@ void FrameWorker::loop() {
         if (quit_) break;
         (*job_)();
         job_ = nullptr;
+        lock.unlock();
         done_.notify_one();
+        lock.lock();
     }
+    // Under the mutex: once it is free the destructor may return and the members are gone.
     exited_ = true;
     done_.notify_one();
 }
