@@ -21,6 +21,10 @@ namespace {
 
 const QSize kWinSize(kWinW, kWinH);
 constexpr qint64 kShapeEveryMs = 100;  // the least time between two shapes sent
+// Qt's raster engine shares a copy of many more rows out to the threads of the pool, and
+// without a compositor (the window's 24-bit pixels) the window's picture is such a copy: the
+// wake-ups cost more than they save.
+constexpr int kPaintRows = 32;
 
 // Milliseconds on the monotonic clock, which setting the system clock does not move.
 qint64 monotonicMs() {
@@ -61,10 +65,22 @@ PetView::PetView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PetView::paintEvent(QPaintEvent*) {
+// At a whole device pixel ratio the picture is copied in bands of at most kPaintRows device
+// rows (each band's edges on whole device pixels), else in one piece.
+void PetView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(rect(), frame);
+    const int whole = static_cast<int>(frame.devicePixelRatio());
+    if (whole != frame.devicePixelRatio() || whole < 1) {
+        painter.drawImage(rect(), frame);
+    } else {
+        const QRect area = event->rect() & rect();
+        const int band = std::max(1, kPaintRows / whole);
+        for (int y = area.top(); y <= area.bottom(); y += band) {
+            const QRect part(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y));
+            painter.drawImage(part, frame, QRect(part.topLeft() * whole, part.size() * whole));
+        }
+    }
     if (onFirstPaint) {
         const std::function<void()> done = std::move(onFirstPaint);
         onFirstPaint = nullptr;
