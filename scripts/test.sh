@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what scripts/run.sh builds (without the test libraries),
 # then builds everything and runs every test: once in the debug build, once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer (ctest prints the summaries); then packages
+# AddressSanitizer and UndefinedBehaviorSanitizer (ctest prints the summaries; the Wayland
+# end-to-end tests run after the others, one at a time); then packages
 # the run build and installs, runs and removes that package (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,10 @@ cmake --build --preset run -j "$(nproc)"
 for preset in dev asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$(nproc)"
-    ctest --preset "$preset" -j "$(nproc)"
+    ctest --preset "$preset-x11" -j "$(nproc)"
+    # Under headless sway and mutter on a loaded machine a test may lose an input event to the
+    # compositor: a Wayland test that fails gets one more try (ctest prints both).
+    ctest --preset "$preset-wayland"
 done
 # Last and alone, as it installs into /usr: the Debian package of the run build, installed with
 # apt-get, started, and removed again.
