@@ -41,8 +41,12 @@ Vec2 toYUp(QPointF global) {
 QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {
     if (const int socket = idle_->rawInputSocket(); socket >= 0) {
         rawInput_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        // The notifier rests until the next tick has read what came (it rearms it).
         QObject::connect(rawInput_.get(), &QSocketNotifier::activated,
-                         [notifier = rawInput_.get()] { notifier->setEnabled(false); });
+                         [notifier = rawInput_.get(), idle = idle_.get()] {
+                             notifier->setEnabled(false);
+                             idle->socketReadable();
+                         });
     }
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (wayland) waylandIdle_ = std::make_unique<WaylandIdle>();

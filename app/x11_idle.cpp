@@ -67,7 +67,8 @@ double X11Idle::secondsSinceInput() {
         askedAt_ = now;
         askedIdle_ = static_cast<double>(info.idle) / 1000.0;
         dark_ = info.state == ScreenSaverOn || displayOff();
-        drainEvents();  // what came with the replies, which the socket no longer shows
+        readable_ = true;  // what came with the replies, which the socket no longer shows
+        drainEvents();
     }
     const double sinceAnswer = askedIdle_ + secondsBetween(askedAt_, now);
     return sawInput_ ? std::min(sinceAnswer, secondsBetween(lastInput_, now)) : sinceAnswer;
@@ -101,7 +102,8 @@ int X11Idle::rawInputSocket() const {
 
 void X11Idle::drainEvents() {
     Display* d = asDisplay(display_);
-    if (!d || xiOpcode_ < 0) return;
+    if (!d || xiOpcode_ < 0 || !readable_) return;
+    readable_ = false;
     while (XPending(d) > 0) {
         XEvent event;
         XNextEvent(d, &event);

@@ -29,8 +29,11 @@ class X11Idle {
     // powered down. As of the last idle-time answer (at most a second old).
     bool screenDark() const { return dark_; }
     // The connection's socket, to watch for raw input arriving; -1 without raw events. Its
-    // events are read by the calls above.
+    // events are read by the calls above, once the watcher said the socket had something to
+    // read (socketReadable) and after the calls' own requests; in between the calls make no
+    // system call for them.
     int rawInputSocket() const;
+    void socketReadable() { readable_ = true; }
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -45,7 +48,8 @@ class X11Idle {
     bool sawInput_ = false;  // any raw event since start-up
     Clock::time_point lastInput_;
     bool moved_ = true;
-    bool asked_ = false;  // the server's idle time was asked at `askedAt_`
+    bool readable_ = true;  // the socket may hold events not read yet
+    bool asked_ = false;    // the server's idle time was asked at `askedAt_`
     Clock::time_point askedAt_;
     double askedIdle_ = 0;
     bool dark_ = false;
