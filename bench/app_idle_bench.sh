@@ -7,7 +7,7 @@
 # X server's and its compositor's CPU, each as a share of one core, the subject's context
 # switches a second (all threads, voluntary and not), and its RSS and PSS at the end; for the
 # pets also the time from start to the first painted frame. It prints the median of the
-# repetitions as a Markdown table.
+# repetitions as a Markdown table; stopped early (a failure, an interrupt), what it measured so far.
 #
 # Usage: bench/app_idle_bench.sh [label=program ...]
 #   default subjects: both release-built pets, oneko and xeyes
@@ -35,10 +35,17 @@ page_kb=$(($(getconf PAGESIZE) / 1024))
 top=$(mktemp -d)
 all_pids=()
 cleanup() {
+    local status=$?
     stop_all
+    if ((status != 0)) && [[ -s "$top/results" ]]; then
+        echo "stopped early; the medians of what was measured:" >&2
+        report
+    fi
     rm -rf "$top"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 is_pet() { [[ "$1" == *pet ]]; }
 
@@ -217,6 +224,32 @@ stop_all() {
     all_pids=()
 }
 
+# The medians of the repetitions measured so far, a row per round, scenario and subject.
+report() {
+    echo "| Compositor | Scenario | Program | CPU % | X server % | Compositor % | Switches/s | RSS MB | PSS MB | First frame ms |"
+    echo "|---|---|---|---:|---:|---:|---:|---:|---:|---:|"
+    awk '{key = $1 " " $2 " " $3; if (!(key in order)) order[key] = ++n; k[key]++
+          for (f = 4; f <= 10; f++) v[key, f, k[key]] = $f}
+         END {
+            for (key in order) keys[order[key]] = key
+            for (i = 1; i <= n; i++) {
+                key = keys[i]
+                split(key, part, " ")
+                line = "| " part[1] " | " part[2] " | " part[3]
+                for (f = 4; f <= 10; f++) {
+                    m = k[key]; delete a
+                    for (j = 1; j <= m; j++) a[j] = v[key, f, j]
+                    for (x = 1; x <= m; x++) for (y = x + 1; y <= m; y++)
+                        if (a[y] < a[x]) { t = a[x]; a[x] = a[y]; a[y] = t }
+                    med = m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+                    if (f == 10) line = line (med < 0 ? " | —" : sprintf(" | %d", med))
+                    else line = line sprintf(f <= 6 ? " | %.2f" : " | %.1f", med)
+                }
+                print line " |"
+            }
+         }' "$top/results"
+}
+
 for round in $rounds; do
     for scenario in $scenarios; do
         for ((rep = 1; rep <= repeats; rep++)); do
@@ -226,25 +259,4 @@ for round in $rounds; do
     done
 done
 
-echo "| Compositor | Scenario | Program | CPU % | X server % | Compositor % | Switches/s | RSS MB | PSS MB | First frame ms |"
-echo "|---|---|---|---:|---:|---:|---:|---:|---:|---:|"
-awk '{key = $1 " " $2 " " $3; if (!(key in order)) order[key] = ++n; k[key]++
-      for (f = 4; f <= 10; f++) v[key, f, k[key]] = $f}
-     END {
-        for (key in order) keys[order[key]] = key
-        for (i = 1; i <= n; i++) {
-            key = keys[i]
-            split(key, part, " ")
-            line = "| " part[1] " | " part[2] " | " part[3]
-            for (f = 4; f <= 10; f++) {
-                m = k[key]; delete a
-                for (j = 1; j <= m; j++) a[j] = v[key, f, j]
-                for (x = 1; x <= m; x++) for (y = x + 1; y <= m; y++)
-                    if (a[y] < a[x]) { t = a[x]; a[x] = a[y]; a[y] = t }
-                med = m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
-                if (f == 10) line = line (med < 0 ? " | —" : sprintf(" | %d", med))
-                else line = line sprintf(f <= 6 ? " | %.2f" : " | %.1f", med)
-            }
-            print line " |"
-        }
-     }' "$top/results"
+report
