@@ -84,20 +84,18 @@ void AppDelegate::placeWindow() {
 double AppDelegate::tick() {
     const double now = p_.clock->now();
     const int due = framesDue(now);
-    const FrameInput fresh = readDesktop();
-    // Anything read differently than before came after the frames that are only caught up
-    // (it would have woken the caller at once): they see the desktop as it was.
-    FrameInput before = input_.value_or(fresh);
+    FrameInput fresh = readDesktop();
     stepping_ = true;
-    for (int i = 1; i < due; ++i) {
-        last_ += kFrame;
-        aged(before);
-        stepFrame(last_, before, false);
+    if (due > 1) {
+        // Anything read differently than before came after the frames that are only caught
+        // up (it would have woken the caller at once): they see the desktop as it was.
+        FrameInput before = input_.value_or(fresh);
+        stepFrames(due - 1, before, false);
     }
     last_ += kFrame;
     stepFrame(last_, fresh, true);
     stepping_ = false;
-    input_ = fresh;
+    input_ = std::move(fresh);
     p_.window->requestRedraw();
     return holdTime();
 }
@@ -107,14 +105,17 @@ void AppDelegate::catchUp() {
     // A frame that ends within a thousandth of a frame from now counts as ended.
     const double ended = std::floor((p_.clock->now() - last_) / kFrame + 1e-3);
     if (!(ended >= 1 && ended <= 2 * kMaxWait)) return;  // the next tick starts afresh
-    const int frames = static_cast<int>(ended);
     stepping_ = true;
+    stepFrames(static_cast<int>(ended), *input_, true);
+    stepping_ = false;
+}
+
+void AppDelegate::stepFrames(int frames, FrameInput& in, bool partnerOnLast) {
     for (int i = 1; i <= frames; ++i) {
         last_ += kFrame;
-        aged(*input_);
-        stepFrame(last_, *input_, i == frames);
+        aged(in);
+        stepFrame(last_, in, partnerOnLast && i == frames);
     }
-    stepping_ = false;
 }
 
 int AppDelegate::framesDue(double now) {
@@ -140,12 +141,11 @@ void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
     const bool woke = advance(now_, in);
     placeWindow(now);
     if (woke) voice_.play("wake", c);
-    idle_ = in.idle;
     secAcc_ += kFrame;
     if (secAcc_ >= 1) {
         const double a = secAcc_;
         secAcc_ = 0;
-        oncePerSecond(a, idle_);
+        oncePerSecond(a, in.idle);
     }
     // The partner acts on its own clock, and never before the last frame: the caller waited
     // no longer than the partner had nothing to do.
@@ -183,10 +183,9 @@ bool AppDelegate::advance(Frames& f, const FrameInput& in) const {
 }
 
 int AppDelegate::framesToWait() {
-    if (!input_ || (partner_ && partner_->quietUntil() <= last_ + kFrame)) return 1;
-    const Vec2 real = p_.window->origin();
-    if (std::abs(real.x - askedOrigin_.x) >= 1 || std::abs(real.y - askedOrigin_.y) >= 1) return 1;
-    const double quietUntil = partner_ ? partner_->quietUntil() : last_ + kMaxWait * kFrame;
+    const double quietUntil =
+        partner_ ? partner_->quietUntil() : std::numeric_limits<double>::infinity();
+    if (quietUntil <= last_ + kFrame || windowOffAskedPlace()) return 1;
     ahead_ = now_;
     bool acted = false;
     ahead_.pet.onEvent = [&acted](const std::string&) { acted = true; };
@@ -281,10 +280,16 @@ void AppDelegate::placeWindow(double now) {
 void AppDelegate::followWindow(double now) {
     if (pet_.mode == Mode::drag || now - askedSince_ < 0.5) return;
     if (pet_.x - kPetCx != askedOrigin_.x || pet_.y - kGroundY != askedOrigin_.y) return;  // moved
+    const std::optional<Vec2> real = windowOffAskedPlace();
+    if (!real) return;
+    pet_.x = real->x + kPetCx;
+    pet_.y = real->y + kGroundY;
+}
+
+std::optional<Vec2> AppDelegate::windowOffAskedPlace() const {
     const Vec2 real = p_.window->origin();
-    if (std::abs(real.x - askedOrigin_.x) < 1 && std::abs(real.y - askedOrigin_.y) < 1) return;
-    pet_.x = real.x + kPetCx;
-    pet_.y = real.y + kGroundY;
+    if (std::abs(real.x - askedOrigin_.x) < 1 && std::abs(real.y - askedOrigin_.y) < 1) return {};
+    return real;
 }
 
 // The box around the pet's body that takes clicks, in window points: a character height

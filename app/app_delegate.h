@@ -151,6 +151,9 @@ class AppDelegate {
     // One 1/60 s frame ending at `now` with the desktop read as `in`; `last`: the last frame
     // of this tick.
     void stepFrame(double now, const FrameInput& in, bool last);
+    // `frames` frames after the last one stepped, each with `in` aged by a frame;
+    // `partnerOnLast`: the last of them is the last of this tick.
+    void stepFrames(int frames, FrameInput& in, bool partnerOnLast);
     // The pet's own part of a frame: all of it but the window, the voice, the once-a-second
     // duty and the partner. True when the pet woke by itself (as input came back).
     bool advance(Frames& f, const FrameInput& in) const;
@@ -172,6 +175,8 @@ class AppDelegate {
     ScreenRect inputBox() const;
     void placeWindow(double now);
     void followWindow(double now);
+    // Where the window really is, when that is a point or more from where it was asked to be.
+    std::optional<Vec2> windowOffAskedPlace() const;
     void rebuildStatusMenu();
     // perform() on this controller while it exists, for the menus the platform shows.
     MenuCommand command();
@@ -201,7 +206,6 @@ class AppDelegate {
     double secAcc_ = 0;
     AppPlatform p_;
     Voice voice_;
-    double idle_ = 0;         // seconds since any input, read once per tick
     Vec2 askedOrigin_{0, 0};  // where the window was last asked to be
     double askedSince_ = std::numeric_limits<double>::infinity();  // since when; never yet
     std::unique_ptr<Partner> partner_;

@@ -5,8 +5,12 @@
 
 namespace pets {
 
+bool FrameAdmission::unseen() const {
+    return desktop_.screenDark() || desktop_.windowUnseen();
+}
+
 bool FrameAdmission::operator()(double ratio) {
-    const bool held = desktop_.screenDark() || desktop_.windowUnseen();
+    const bool held = unseen();
     if (held != held_) {
         held_ = held;
         traceFramesHeld(held);
@@ -16,7 +20,7 @@ bool FrameAdmission::operator()(double ratio) {
 }
 
 bool FrameAdmission::wouldAdmit(const Pet& pet, double ratio) const {
-    return !desktop_.screenDark() && !desktop_.windowUnseen() && gate_.wouldAdmit(pet, ratio);
+    return !unseen() && gate_.wouldAdmit(pet, ratio);
 }
 
 }  // namespace pets

@@ -22,6 +22,9 @@ class FrameAdmission {
     bool wouldAdmit(const Pet& pet, double ratio) const;
 
   private:
+    // Nothing of the pet can be seen.
+    bool unseen() const;
+
     const QtDesktop& desktop_;
     const Pet& pet_;
     FrameGate gate_;

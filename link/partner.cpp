@@ -60,10 +60,15 @@ double Partner::quietUntil() const {
     const bool alive = link_.alive();
     if (alive != lastAlive_ || link_.partnerSleeping != lastSleeping_) return kDistantPast;
     if (!alive) return lastStateSent_ + kStateEvery;
-    const bool overlapping = std::abs(pet_.x - link_.partnerPos->x) < kOverlapX &&
-                             std::abs(pet_.y - link_.partnerPos->y) < kOverlapY;
-    if (overlapping) return kDistantPast;
+    if (overlapsPartner()) return kDistantPast;
     return std::min(lastStateSent_ + kStateEvery, link_.aliveUntil());
+}
+
+// Both pets closer than the overlap distances; only while the link is alive (it knows where
+// the partner is).
+bool Partner::overlapsPartner() const {
+    return std::abs(pet_.x - link_.partnerPos->x) < kOverlapX &&
+           std::abs(pet_.y - link_.partnerPos->y) < kOverlapY;
 }
 
 void Partner::announce(const std::string& name) {
@@ -81,13 +86,7 @@ void Partner::busyFor(double seconds) {
 
 void Partner::keepApart() {
     const double now = hooks_.now();
-    if (!link_.alive() || !(now > busyUntil_)) {
-        overlapSince_.reset();
-        return;
-    }
-    const double px = link_.partnerPos->x;
-    const double py = link_.partnerPos->y;
-    if (!(std::abs(pet_.x - px) < kOverlapX && std::abs(pet_.y - py) < kOverlapY)) {
+    if (!link_.alive() || !(now > busyUntil_) || !overlapsPartner()) {
         overlapSince_.reset();
         return;
     }
@@ -95,6 +94,7 @@ void Partner::keepApart() {
     if (pet_.mode != Mode::idle) return;
     const bool greater = link_.me > link_.partner;
     if (!greater && now - *overlapSince_ <= kLowerIdWaits) return;
+    const double px = link_.partnerPos->x;
     const double d = Pair::apartDir(pet_.x, px, greater);
     const double target = Pair::apartTarget(px, d, pet_.screenMin, pet_.screenMax);
     if (std::abs(target - pet_.x) >= kShortestStep) pet_.startWalkTo(target, {});

@@ -68,6 +68,7 @@ class Partner {
     std::optional<double> overlapSince() const { return overlapSince_; }
 
   private:
+    bool overlapsPartner() const;
     void handle(const BusMessage& msg);
     void answerEvent(const std::string& name, double px);
     void obey(const std::string& cmd, const BusMessage& msg, double px);
