@@ -13,6 +13,7 @@ namespace {
 
 // Room around a shape's control points for its outline and antialiased edge, points.
 constexpr double kEdge = 2;
+constexpr double kScallopRise = 7;  // points the scallops' control points lie past the box
 
 QRectF pillowRect(const Char& c, double cx, double groundY) {
     const double h = c.heightPt;
@@ -61,7 +62,7 @@ QPainterPath blanketShape(const QRectF& box) {
     double prevX = x1 - 8;
     for (int k = 1; k <= 5; ++k) {
         const double x = x1 - 8 - k * gap / 5;
-        path.quadTo((prevX + x) / 2, y1 + 7, x, y1);
+        path.quadTo((prevX + x) / 2, y1 + kScallopRise, x, y1);
         prevX = x;
     }
     path.quadTo(x0, y1, x0, y1 - 8);
@@ -101,14 +102,13 @@ void pillow(Canvas& g, ArtStore& store, const Char& c, double bed, double cx, do
 void blanket(Canvas& g, ArtStore& store, const Char& c, double amount, double cx, double groundY) {
     const double strength = std::min(1.5 * amount, 1.0);
     const QRectF box = blanketBox(c, cx, groundY);
-    const QPainterPath path = blanketShape(box);
     if (strength < 1) {
-        drawBlanket(g, c, box, path, 0.97 * strength);
+        drawBlanket(g, c, box, blanketShape(box), 0.97 * strength);
         return;
     }
-    // The scallops rise into the control points' box.
-    store.still(g, "blanket", path.controlPointRect().adjusted(-kEdge, -kEdge, kEdge, kEdge),
-                [&](Canvas& at) { drawBlanket(at, c, box, path, 0.97); });
+    // The shape lies within its control points' box: the box and the scallops' rise.
+    store.still(g, "blanket", box.adjusted(-kEdge, -kEdge, kEdge, kScallopRise + kEdge),
+                [&](Canvas& at) { drawBlanket(at, c, box, blanketShape(box), 0.97); });
 }
 
 }  // namespace pets::Painter

@@ -145,7 +145,7 @@ void probeEyes(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
                const BodyPlace& body) {
     const Char& c = pet.c;
     if (!body.front || c.eyes.empty()) return;
-    const double k = pointsPerPixel(pet);
+    const double k = body.k;
     const bool look = std::abs(pet.gazeX) > 0.02 || std::abs(pet.gazeY) > 0.02;
     const double lid = m.happy ? 1 : m.lid;
     const bool pupils = look && !m.happy && m.lid < 0.03;
