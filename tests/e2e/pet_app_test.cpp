@@ -532,9 +532,7 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
 TEST(PetAppWithoutWindowManager, DrawsAgainRaisedAboveItsCover) {
     XSession session(false);
     ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
-    QDir().mkpath(session.configHome() + "/mosswick");
-    QSettings(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat)
-        .setValue("welcomeShown.v1", true);
+    ASSERT_TRUE(welcomeShownBefore(session));
     QProcessEnvironment env;
     env.insert("PETS_TRACE", "1");
     RunningPet pet(session, false, env);

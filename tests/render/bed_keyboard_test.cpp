@@ -40,7 +40,7 @@ TEST(BedTest, AtFullStrengthTheBedIsItsPicture) {
             const QImage drawn = bed(0.6666);
             const QImage kept = bed(1);
             EXPECT_FALSE(blank(kept)) << ratio << " at " << cx;
-            EXPECT_LE(largestDifference(kept, drawn), 2) << ratio << " at " << cx;
+            EXPECT_EQ(firstDifference(kept, drawn, 2), std::nullopt) << ratio << " at " << cx;
             EXPECT_EQ(bed(1), kept) << ratio << " at " << cx;
         }
     }

@@ -134,7 +134,7 @@ TEST(FrameTest, TheShadowIsTheEllipseOfItsWidth) {
                 },
                 ratio);
             EXPECT_FALSE(blank(drawn)) << ratio << " " << lift;
-            EXPECT_LE(largestDifference(drawn, ellipse), 6) << ratio << " " << lift;
+            EXPECT_EQ(firstDifference(drawn, ellipse, 6), std::nullopt) << ratio << " " << lift;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QPoint>
 #include <QPainter>
 #include <QRectF>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -145,18 +147,18 @@ inline QImage difference(const QImage& a, const QImage& b) {
     return d;
 }
 
-// The largest difference between two frames in any channel (premultiplied, alpha included).
-inline int largestDifference(const QImage& a, const QImage& b) {
-    int most = 0;
+// The first pixel where two frames differ by more than `tol` in a channel (premultiplied,
+// alpha included).
+inline std::optional<QPoint> firstDifference(const QImage& a, const QImage& b, int tol) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
-                                qAlpha(p) - qAlpha(q)})
-                most = std::max(most, std::abs(d));
+            if (std::abs(qRed(p) - qRed(q)) > tol || std::abs(qGreen(p) - qGreen(q)) > tol ||
+                std::abs(qBlue(p) - qBlue(q)) > tol || std::abs(qAlpha(p) - qAlpha(q)) > tol)
+                return QPoint(x, y);
         }
     }
-    return most;
+    return std::nullopt;
 }
 
 // The view point of pixel (x, y) of a 100 × 100 pixel front drawn 100 points tall at rest.

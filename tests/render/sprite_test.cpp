@@ -37,20 +37,6 @@ QImage withLegs(int size, const std::vector<Leg>& legs) {
     return front;
 }
 
-// The first pixel where two frames differ by more than `tol` in a channel (premultiplied,
-// alpha included).
-std::optional<QPoint> firstDifference(const QImage& a, const QImage& b, int tol) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tol || std::abs(qGreen(p) - qGreen(q)) > tol ||
-                std::abs(qBlue(p) - qBlue(q)) > tol || std::abs(qAlpha(p) - qAlpha(q)) > tol)
-                return QPoint(x, y);
-        }
-    }
-    return std::nullopt;
-}
-
 // Where the ink lies across each device column (`alongX`) or row from `from` to `to`: the
 // alpha-weighted mean of its rows (or columns); none where a line has no ink.
 std::vector<std::optional<double>> inkCentres(const QImage& img, int from, int to, bool alongX) {
