@@ -17,7 +17,7 @@ test_pkgs=(
     xvfb xauth dbus xdotool openbox x11-utils x11-xserver-utils xcompmgr imagemagick
     pulseaudio pulseaudio-utils trayer
     file desktop-file-utils appstream
-    sway mutter xwayland wtype qt6-wayland
+    sway mutter xwayland qt6-wayland libxkbcommon-dev
 )
 bench_pkgs=(oneko x11-apps)
 

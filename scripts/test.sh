@@ -16,8 +16,7 @@ for preset in dev asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$(nproc)"
     ctest --preset "$preset-x11" -j "$(nproc)"
-    # Under headless sway and mutter on a loaded machine a test may lose an input event to the
-    # compositor: a Wayland test that fails gets one more try (ctest prints both).
+    # One compositor at a time (their tests share a lock), after the others.
     ctest --preset "$preset-wayland"
 done
 # Last and alone, as it installs into /usr: the Debian package of the run build, installed with

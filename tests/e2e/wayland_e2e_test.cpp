@@ -64,17 +64,14 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
   protected:
     void SetUp() override { ASSERT_TRUE(session.ready()) << session.failure().toStdString(); }
 
-    // A native window over the whole screen, focused, to click and type into; typed into
-    // until it has a key (the compositors may lose the first keys of a new keyboard).
+    // A native window over the whole screen, with the keyboard, to click and type into.
     Output startWitness() {
         QProcessEnvironment env;
         env.insert("QT_QPA_PLATFORM", "wayland");
         Output witness(session.start(PETS_WITNESS_EXE, {}, env));
         EXPECT_TRUE(witness.waitFor("ready"));
-        // A busy machine (sanitizer builds beside other tests) can take many seconds here.
-        EXPECT_TRUE(waitFor(
-            [&] { return session.type("z") && witness.waitFor("key z", 500ms); }, 30s))
-            << "the native window gets no keys";
+        EXPECT_TRUE(witness.waitFor("focus")) << "the native window never got the keyboard";
+        EXPECT_TRUE(typeIntoWitness(witness, "z")) << "the native window gets no keys";
         return witness;
     }
     // 糯糯, past its welcome, with its trace and a sound server to play its cues.
@@ -96,10 +93,9 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
             return runIn(session.environment(), "pactl", {"info"}).contains("Server Name");
         }));
     }
-    // Types `letters` and waits until the native window has the last. (wtype may lose the
-    // first key of each run: a "z" goes first.)
+    // Types `letters` and waits until the native window has the last.
     bool typeIntoWitness(Output& witness, const QString& letters) {
-        return session.type("z" + letters) && witness.waitFor("key " + letters.right(1));
+        return session.type(letters) && witness.waitFor("key " + letters.right(1));
     }
 
     // The pet's one visible window, where it stands at the home corner. The pet's 340 × 380
@@ -179,10 +175,12 @@ TEST_P(OnWayland, DoesNotFallAsleepWhileANativeWindowIsTypedInto) {
     Output pet = startPet(env);
     ASSERT_TRUE(until([&] { return reports > 0; }));
 
-    // A key every second for three times the away time.
-    for (int i = 0; i < 9; ++i) {
+    // A key after each of the pet's reports, for three times the away time (reports come
+    // every 0.8 s: twelve of them).
+    for (const int first = reports; reports < first + 12;) {
         EXPECT_TRUE(typeIntoWitness(witness, "k"));
-        until([&] { return false; }, 1s);
+        const int before = reports;
+        ASSERT_TRUE(until([&] { return reports > before; })) << "the pet stopped reporting";
         sleptWhileTyping = sleptWhileTyping || asleep.value_or(false);
     }
     EXPECT_FALSE(sleptWhileTyping) << "the pet fell asleep while the user typed";

@@ -1,7 +1,10 @@
 #include "tests/e2e/wayland_session.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -21,6 +24,17 @@ constexpr const char* kSwayUser = "pets-e2e";  // made by scripts/install-deps.s
 // Evdev codes of the buttons, as mutter's remote desktop takes them.
 int buttonCode(const QString& button) {
     return button == "right" ? 0x111 : 0x110;
+}
+
+// The folder of the X servers' sockets as the system makes it at boot: root's, writable by
+// all, sticky. An X server run as another user (sway's Xwayland here) makes it its own where
+// it is missing, and then mutter, run as root, refuses to start its Xwayland.
+QString makeX11SocketFolder() {
+    const char* path = "/tmp/.X11-unix";
+    if (::mkdir(path, 01777) != 0 && errno != EEXIST) return "cannot make /tmp/.X11-unix";
+    if (::chown(path, 0, 0) != 0 || ::chmod(path, 01777) != 0)
+        return "cannot give /tmp/.X11-unix to root";
+    return {};
 }
 
 }  // namespace
@@ -69,6 +83,7 @@ QString WaylandSession::startSway() {
     const QString dir = swayHome_.path();
     QStringList command = {"sway", "-c", dir + "/config"};
     if (::geteuid() == 0) {
+        if (const QString failure = makeX11SocketFolder(); !failure.isEmpty()) return failure;
         const passwd* user = ::getpwnam(kSwayUser);
         if (!user) return QString("no user %1: run scripts/install-deps.sh --test").arg(kSwayUser);
         if (::chown(dir.toLocal8Bit().constData(), user->pw_uid, user->pw_gid) != 0)
@@ -111,9 +126,15 @@ QString WaylandSession::startSway() {
     if (sockets.isEmpty()) return "sway made no Wayland socket";
     env_.insert("WAYLAND_DISPLAY", dir + "/" + sockets.front());
 
+    // The seat's hands, before any window opens: a window finds the keyboard on the seat
+    // when it maps, instead of racing a keyboard that arrives with the first key.
     virtualPointer_ = start(PETS_VIRTUAL_POINTER_EXE,
                             {QString::number(screen_.width()), QString::number(screen_.height())});
     if (firstLine(*virtualPointer_) != "ok") return "the virtual pointer did not start";
+    virtualKeyboard_ = start(PETS_VIRTUAL_KEYBOARD_EXE, {});
+    if (firstLine(*virtualKeyboard_) != "ok")
+        return "the virtual keyboard did not start: " +
+               QString::fromUtf8(virtualKeyboard_->readAllStandardError());
     return {};
 }
 
@@ -121,8 +142,15 @@ QString WaylandSession::startSway() {
 // opened, and the remote desktop session comes from its bus interface.
 QString WaylandSession::startMutter() {
     screen_ = {1920, 1080};
-    QProcess* mutter = start("mutter", {"--wayland", "--headless", "--virtual-monitor",
-                                        QString("%1x%2").arg(screen_.width()).arg(screen_.height())});
+    // Without animations: while a window that just opened still zooms in, the pointer's
+    // place on it is not where the pointer is on the screen.
+    QProcessEnvironment noAnimations;
+    noAnimations.insert("MUTTER_DEBUG_DISABLE_ANIMATIONS", "1");
+    QProcess* mutter =
+        start("mutter",
+              {"--wayland", "--headless", "--virtual-monitor",
+               QString("%1x%2").arg(screen_.width()).arg(screen_.height())},
+              noAnimations);
     QString log;
     const QRegularExpression x11(R"(Using public X11 display (:\d+))");
     const QRegularExpression wayland(R"(Using Wayland display name '([^']+)')");
@@ -152,12 +180,21 @@ QString WaylandSession::startMutter() {
         return "no remote desktop session: " + reply.errorMessage();
     remoteSession_ = reply.arguments().front().value<QDBusObjectPath>().path();
     if (!remote("Start", {})) return "the remote desktop session did not start";
+    // mutter adds the session's keyboard and pointer to the seat with their first events, and
+    // a window that is open by then misses the event that brings them: a Shift and a move to
+    // the top-left corner, with no window there yet, put both on the seat first.
+    const uint shift = 0xffe1;
+    if (!remote("NotifyKeyboardKeysym", {shift, true}) ||
+        !remote("NotifyKeyboardKeysym", {shift, false}))
+        return "the remote desktop takes no keys";
+    if (!remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}))
+        return "the remote desktop takes no pointer";
     return {};
 }
 
-bool WaylandSession::pointer(const QString& command) {
-    virtualPointer_->write((command + "\n").toUtf8());
-    return firstLine(*virtualPointer_) == "ok";
+bool WaylandSession::ask(QProcess& device, const QString& command) {
+    device.write((command + "\n").toUtf8());
+    return firstLine(device) == "ok";
 }
 
 bool WaylandSession::remote(const QString& method, const QVariantList& args) {
@@ -172,29 +209,22 @@ bool WaylandSession::pointTo(int x, int y) {
     // Xwayland may miss the pointer coming back at the very point where it last saw it: the
     // move ends with a 1-point step.
     if (compositor_ == Compositor::sway)
-        return pointer(QString("move %1 %2").arg(x - 1).arg(y)) &&
-               pointer(QString("move %1 %2").arg(x).arg(y));
-    // Relative moves only (absolute ones need a screen cast): into the top-left corner first,
-    // twice, as the first move of a new remote pointer may be lost.
+        return ask(*virtualPointer_, QString("move %1 %2").arg(x - 1).arg(y)) &&
+               ask(*virtualPointer_, QString("move %1 %2").arg(x).arg(y));
+    // Relative moves only (absolute ones need a screen cast): into the top-left corner first.
     return remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
-           remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
            remote("NotifyPointerMotionRelative", {double(x) - 1, double(y)}) &&
            remote("NotifyPointerMotionRelative", {1.0, 0.0});
 }
 
 bool WaylandSession::click(const QString& button) {
-    if (compositor_ == Compositor::sway) return pointer("click " + button);
+    if (compositor_ == Compositor::sway) return ask(*virtualPointer_, "click " + button);
     return remote("NotifyPointerButton", {buttonCode(button), true}) &&
            remote("NotifyPointerButton", {buttonCode(button), false});
 }
 
 bool WaylandSession::type(const QString& text) {
-    if (compositor_ == Compositor::sway) {
-        QProcess wtype;
-        wtype.setProcessEnvironment(env_);
-        wtype.start("wtype", {"-d", "20", text});
-        return wtype.waitForFinished(10000) && wtype.exitCode() == 0;
-    }
+    if (compositor_ == Compositor::sway) return ask(*virtualKeyboard_, "type " + text);
     for (const QChar c : text) {
         const uint keysym = c.unicode();  // X keysyms of ASCII letters are their codes
         if (!remote("NotifyKeyboardKeysym", {keysym, true}) ||

@@ -3,7 +3,8 @@
 // run as the unprivileged user pets-e2e when the test runs as root, since sway refuses root;
 // or mutter), a private D-Bus session bus, private XDG directories, and the user's hands: a
 // pointer and a keyboard driven through the compositor (sway: the test's own virtual pointer
-// and wtype; mutter: its remote desktop interface on the bus). Everything started here is
+// and virtual keyboard, on the seat from the start; mutter: its remote desktop interface on
+// the bus). Everything started here is
 // ended by PID when the session goes.
 
 #include <QDBusConnection>
@@ -50,7 +51,8 @@ class WaylandSession {
   private:
     QString startSway();
     QString startMutter();
-    bool pointer(const QString& command);
+    // Sends one command line to a virtual device and waits for its "ok".
+    static bool ask(QProcess& device, const QString& command);
     bool remote(const QString& method, const QVariantList& args);
 
     Compositor compositor_;
@@ -60,6 +62,7 @@ class WaylandSession {
     QSize screen_;
     ProcessGroup processes_;  // declared after the folders: ended before they go
     QProcess* virtualPointer_ = nullptr;
+    QProcess* virtualKeyboard_ = nullptr;
     std::unique_ptr<QDBusConnection> bus_;
     QString remoteSession_;  // mutter's remote desktop session object
     QString failure_;

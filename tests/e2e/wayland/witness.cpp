@@ -1,6 +1,7 @@
 // A native Wayland window for the tests to click and type into: maximized, it prints
-// "ready" once shown, then "press X Y" (global points) for every button press and "key T"
-// for every key that types text T. Run with QT_QPA_PLATFORM=wayland.
+// "ready" once shown, "focus" whenever it gets the keyboard, "press X Y" (global points) for
+// every button press and "key T" for every key that types text T. Run with
+// QT_QPA_PLATFORM=wayland.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,9 @@
 namespace {
 
 class Witness final : public QWidget {
+  public:
+    Witness() { setFocusPolicy(Qt::StrongFocus); }
+
   protected:
     void mousePressEvent(QMouseEvent* event) override {
         const QPointF at = event->globalPosition();
@@ -19,6 +23,7 @@ class Witness final : public QWidget {
     void keyPressEvent(QKeyEvent* event) override {
         if (!event->text().isEmpty()) say("key " + event->text());
     }
+    void focusInEvent(QFocusEvent*) override { say("focus"); }
     void showEvent(QShowEvent*) override {
         QTimer::singleShot(0, this, [] { say("ready"); });
     }
