@@ -17,7 +17,8 @@
 # typing (a key every 0.2 s), asleep (put to sleep from its menu; reference programs just
 # idle), walking (a double click on the pet every 3 s).
 # A benchmark, not a test: it is never run by CTest or CI. Needs Xvfb, openbox, xcompmgr,
-# xdotool, dbus-run-session, oneko and xeyes: scripts/install-deps.sh --bench.
+# xdotool, dbus-daemon, oneko and xeyes: scripts/install-deps.sh --bench. Every process it
+# starts ends with the round that started it, or with the run when it is stopped.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 window=${WINDOW:-60}
@@ -83,15 +84,20 @@ start_subject() {
     display=$(cat "$dir/env")
     if is_pet "$exe"; then
         printf '[General]\nwelcomeShown.v1=true\n' > "$dir/config/mosswick/$(basename "$exe").ini"
-        DISPLAY=$display XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
-            PETS_PRINT_READY=1 dbus-run-session -- "$exe" > "$dir/out" 2>/dev/null &
-        local session=$! started
+        # A session bus of the subject's own, ended with the round like every other process.
+        dbus-daemon --session --nofork --print-address=4 4> "$dir/bus" 2>/dev/null &
+        echo "bus $!" >> "$dir/pids"; all_pids+=($!)
+        for _ in $(seq 200); do [[ -s "$dir/bus" ]] && break; sleep 0.05; done
+        [[ -s "$dir/bus" ]] || { echo "no session bus" >&2; exit 1; }
+        local started
         started=$(date +%s%N)
-        all_pids+=($session)
+        DISPLAY=$display XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
+            DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$dir/bus") PETS_PRINT_READY=1 \
+            "$exe" > "$dir/out" 2>/dev/null &
+        echo "subject $!" >> "$dir/pids"; all_pids+=($!)
         for _ in $(seq 2000); do grep -q ready "$dir/out" 2>/dev/null && break; sleep 0.01; done
         grep -q ready "$dir/out" || { echo "no frame within 20 s from $exe" >&2; exit 1; }
         echo $((($(date +%s%N) - started) / 1000000)) > "$dir/first"
-        echo "subject $(pgrep -P "$session" -f "$(basename "$exe")$")" >> "$dir/pids"
     else
         DISPLAY=$display "$exe" >/dev/null 2>&1 &
         echo "subject $!" >> "$dir/pids"; all_pids+=($!)
@@ -204,17 +210,21 @@ measure_once() {
                     100 * t / hz / dt, 100 * x / hz / dt, 100 * c / hz / dt, sw / dt,
                     rss / 1024, pss / 1024, first}' >> "$top/results"
     done
-    for ((i = 0; i < n; i++)); do
-        while read -r _ p; do kill "$p" 2>/dev/null || true; done < "${dirs[i]}/pids"
-    done
     stop_all
+}
+
+# Ends process $1 and everything it started (a driver's xdotool and sleeps).
+kill_tree() {
+    local child
+    for child in $(pgrep -P "$1"); do kill_tree "$child"; done
+    kill "$1" 2>/dev/null || true
 }
 
 # Ends every process of the round; one that outlives its X server's end (oneko can hang in
 # its exit handler) is killed outright.
 stop_all() {
     local p _
-    for p in "${all_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${all_pids[@]}"; do kill_tree "$p"; done
     for _ in $(seq 30); do
         jobs -pr | grep -q . || break
         sleep 0.1
