@@ -176,7 +176,7 @@ bool AppDelegate::advance(Frames& f, const FrameInput& in) const {
         pet.x = on.x;
         pet.y = on.y;
     }
-    petting(f, m);
+    petting(f, m, in.idle);
     const bool wasAutoSlept = pet.mode == Mode::sleep && pet.autoSlept;
     typingAndSleep(f, in);
     return wasAutoSlept && pet.mode != Mode::sleep;
@@ -209,12 +209,14 @@ int AppDelegate::framesToWait() {
     return frames;
 }
 
-void AppDelegate::petting(Frames& f, Vec2 m) const {
+void AppDelegate::petting(Frames& f, Vec2 m, double idle) const {
     Pet& pet = f.pet;
     const double H = c.heightPt;
     const double dt = kFrame;
-    const bool inside = std::abs(m.x - pet.x) < 0.38 * H && m.y > pet.y + 0.08 * H &&
-                        m.y < pet.y + 0.9 * H + c.hover;
+    // A user away strokes nothing, wherever the pointer was left (a Wayland session's X server
+    // may go on placing it over the pet after it went to another app's window).
+    const bool inside = idle <= p_.awaySeconds && std::abs(m.x - pet.x) < 0.38 * H &&
+                        m.y > pet.y + 0.08 * H && m.y < pet.y + 0.9 * H + c.hover;
     f.petCool = std::max(f.petCool - dt, 0.0);
     if (inside) {
         f.petT += dt;

@@ -169,7 +169,8 @@ class AppDelegate {
     void onPetEvent(const std::string& name);
     void onClick();
     void onDouble();
-    void petting(Frames& f, Vec2 m) const;
+    // idle: seconds since the user's last input.
+    void petting(Frames& f, Vec2 m, double idle) const;
     void typingAndSleep(Frames& f, const FrameInput& in) const;
     void oncePerSecond(double a, double idle);
     ScreenRect inputBox() const;

@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = instance.claim(bus)) return *exitCode;
     if (!x11::active()) {
         std::fprintf(stderr,
-                     "%s: on the \"%s\" platform the pet cannot choose its place on the screen "
-                     "or stay above other windows; start it with QT_QPA_PLATFORM=xcb for that.\n",
+                     "%s: on the \"%s\" platform the pet cannot choose its place on the screen, "
+                     "stay above other windows or keep the keyboard focus from coming to it; "
+                     "start it with QT_QPA_PLATFORM=xcb for that.\n",
                      qPrintable(appId), qPrintable(QGuiApplication::platformName()));
     }
 

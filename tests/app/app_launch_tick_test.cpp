@@ -327,6 +327,28 @@ TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
     EXPECT_EQ(pet.mode, Mode::pose);
 }
 
+// The pointer left on the pet while the user went away strokes it no longer: the pet falls
+// asleep, and on the user's return wakes, with its cue, as from any sleep when away.
+TEST(AppTick, APointerLeftOnThePetWhileTheUserIsAwayLetsItSleep) {
+    AppFixture f(nuonuoChar());
+    f.settings->values["welcomeShown.v1"] = true;
+    f.app->applicationDidFinishLaunching();
+    Pet& pet = f.app->pet();
+    pet.x = 700;
+    pet.y = 100;
+    f.desktop->pointerAt = {700, 100 + 0.5 * 170};
+    f.run(1.5);
+    ASSERT_EQ(pet.poseName, "petted");
+    f.desktop->idle = 600.5;
+    f.run(1);
+    EXPECT_EQ(pet.mode, Mode::sleep) << "still stroked with the user away";
+    EXPECT_TRUE(pet.autoSlept);
+    f.desktop->idle = 0.2;
+    f.run(1.0 / 60);
+    EXPECT_EQ(pet.mode, Mode::idle);
+    EXPECT_EQ(f.sound->files().back(), "nn_wake");
+}
+
 TEST(AppLaunch, ClicksReachTheWindowOnlyOverThePetsBodyWhereverThePointerIs) {
     AppFixture f(nuonuoChar());  // 170 points tall, hovering 14 points
     f.app->applicationDidFinishLaunching();

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRect>
-#include <QScopeGuard>
 #include <QSettings>
 #include <optional>
 
@@ -51,6 +50,32 @@ struct Output {
     QProcess* process;
     QStringList lines;
     qsizetype seen = 0;  // lines before this one were matched or passed over
+};
+
+// The pet's "state" reports on the pet bus (every 0.8 s, sent from its frames), as heard so
+// far: how many, and whether the last said it sleeps.
+class PetReports {
+  public:
+    explicit PetReports(const QProcessEnvironment& env)
+        : bus_(QDBusConnection::connectToBus(env.value("DBUS_SESSION_BUS_ADDRESS"), kName)),
+          transport_(bus_, "com.mosswick.nuonuopet") {
+        transport_.listen([this](const BusMessage& message) {
+            if (textAt(message, "type") != "state") return;
+            asleep = boolAt(message, "sleep");
+            ++count;
+        });
+    }
+    ~PetReports() { QDBusConnection::disconnectFromBus(kName); }
+    PetReports(const PetReports&) = delete;
+    PetReports& operator=(const PetReports&) = delete;
+
+    int count = 0;
+    std::optional<bool> asleep;
+
+  private:
+    static constexpr const char* kName = "pets-e2e-listener";
+    QDBusConnection bus_;
+    DBusBusTransport transport_;
 };
 
 // Where the pet stands on the screen: its window and a point well inside its body.
@@ -159,36 +184,46 @@ TEST_P(OnWayland, ThePetStandsBottomRightTakesOnlyItsOwnClicksAndNeverTheFocus) 
 // Sleep is read from the pet's own reports on the pet bus ("state", every 0.8 s).
 TEST_P(OnWayland, DoesNotFallAsleepWhileANativeWindowIsTypedInto) {
     Output witness = startWitness();
-    QDBusConnection bus = QDBusConnection::connectToBus(
-        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-listener");
-    DBusBusTransport transport(bus, "com.mosswick.nuonuopet");
-    std::optional<bool> asleep;
-    int reports = 0;
+    PetReports reports(session.environment());
     bool sleptWhileTyping = false;
-    transport.listen([&](const BusMessage& message) {
-        if (textAt(message, "type") != "state") return;
-        asleep = boolAt(message, "sleep");
-        ++reports;
-    });
     QProcessEnvironment env;
     env.insert("PETS_TEST_AWAY_SECONDS", "3");
     Output pet = startPet(env);
-    ASSERT_TRUE(until([&] { return reports > 0; }));
+    ASSERT_TRUE(until([&] { return reports.count > 0; }));
 
-    // A key after each of the pet's reports, for three times the away time (reports come
-    // every 0.8 s: twelve of them).
-    for (const int first = reports; reports < first + 12;) {
+    // A key after each of the pet's reports, for three times the away time (twelve reports).
+    for (const int first = reports.count; reports.count < first + 12;) {
         EXPECT_TRUE(typeIntoWitness(witness, "k"));
-        const int before = reports;
-        ASSERT_TRUE(until([&] { return reports > before; })) << "the pet stopped reporting";
-        sleptWhileTyping = sleptWhileTyping || asleep.value_or(false);
+        const int before = reports.count;
+        ASSERT_TRUE(until([&] { return reports.count > before; })) << "the pet stopped reporting";
+        sleptWhileTyping = sleptWhileTyping || reports.asleep.value_or(false);
     }
     EXPECT_FALSE(sleptWhileTyping) << "the pet fell asleep while the user typed";
     // Left alone, it falls asleep; a key wakes it.
-    EXPECT_TRUE(until([&] { return asleep.value_or(false); }, 30s)) << "never fell asleep";
+    EXPECT_TRUE(until([&] { return reports.asleep.value_or(false); }, 30s)) << "never fell asleep";
     EXPECT_TRUE(typeIntoWitness(witness, "w"));
-    EXPECT_TRUE(until([&] { return !asleep.value_or(true); })) << "a key did not wake it";
-    QDBusConnection::disconnectFromBus("pets-e2e-listener");
+    EXPECT_TRUE(until([&] { return !reports.asleep.value_or(true); })) << "a key did not wake it";
+}
+
+// The pointer rested on the pet (which takes it for stroking) and went on to a native window,
+// where the X server may go on seeing it over the pet: once the user has been away the pet
+// sleeps all the same, and the next key wakes it.
+TEST_P(OnWayland, FallsAsleepAfterThePointerRestedOnIt) {
+    Output witness = startWitness();
+    PetReports reports(session.environment());
+    QProcessEnvironment env;
+    env.insert("PETS_TEST_AWAY_SECONDS", "3");
+    Output pet = startPet(env);
+    const PetPlace place = placeOf(pet);
+    ASSERT_FALSE(place.window.isEmpty());
+    ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
+    ASSERT_TRUE(pet.waitFor("sound nn_petted")) << "resting on the pet did not stroke it";
+    ASSERT_TRUE(session.pointTo(place.x - 400, place.bodyY - 200));
+
+    EXPECT_TRUE(until([&] { return reports.asleep.value_or(false); }, 30s)) << "never fell asleep";
+    EXPECT_TRUE(typeIntoWitness(witness, "w"));
+    EXPECT_TRUE(until([&] { return !reports.asleep.value_or(true); })) << "a key did not wake it";
+    EXPECT_TRUE(pet.waitFor("sound nn_wake")) << "it woke without its cue";
 }
 
 // The pet's menu holds its frames while it is open. Xwayland never hears a click on a native
@@ -200,15 +235,7 @@ TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
                         "pointer is over a native window: nothing tells the pet it went there";
     }
     Output witness = startWitness();
-    QDBusConnection bus = QDBusConnection::connectToBus(
-        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-listener");
-    const auto leaveBus =
-        qScopeGuard([] { QDBusConnection::disconnectFromBus("pets-e2e-listener"); });
-    DBusBusTransport transport(bus, "com.mosswick.nuonuopet");
-    int reports = 0;  // the pet sends its "state" from its frames
-    transport.listen([&](const BusMessage& message) {
-        if (textAt(message, "type") == "state") ++reports;
-    });
+    PetReports reports(session.environment());
     Output pet = startPet();
     const PetPlace place = placeOf(pet);
     ASSERT_FALSE(place.window.isEmpty());
@@ -227,20 +254,22 @@ TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
         EXPECT_TRUE(witness.waitFor("press"));
         EXPECT_TRUE(until([&] { return windowsShown() == 1; })) << "the menu stayed open";
 
-        const int before = reports;
-        EXPECT_TRUE(until([&] { return reports > before; })) << "the pet's frames hold";
+        const int before = reports.count;
+        EXPECT_TRUE(until([&] { return reports.count > before; })) << "the pet's frames hold";
     }
     EXPECT_TRUE(typeIntoWitness(witness, "q")) << "the native window lost the keyboard";
 }
 
-// On Wayland's own windows the pet still runs, and says in one line what it cannot do there.
+// On Wayland's own windows the pet still runs, and says in one line what it cannot do there
+// (Wayland lets no window refuse the keyboard focus).
 TEST_P(OnWayland, OnTheWaylandPlatformThePetRunsAndSaysWhatItCannotDo) {
     QProcessEnvironment env;
     env.insert("QT_QPA_PLATFORM", "wayland");
     Output pet = startPet(env);
     EXPECT_EQ(pet.process->state(), QProcess::Running);
-    EXPECT_TRUE(QString::fromUtf8(pet.process->readAllStandardError())
-                    .contains("QT_QPA_PLATFORM=xcb"));
+    const QString notice = QString::fromUtf8(pet.process->readAllStandardError());
+    EXPECT_TRUE(notice.contains("keyboard focus") && notice.contains("QT_QPA_PLATFORM=xcb"))
+        << notice.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositors, OnWayland,
