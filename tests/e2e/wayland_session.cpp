@@ -146,11 +146,10 @@ QString WaylandSession::startMutter() {
     // place on it is not where the pointer is on the screen.
     QProcessEnvironment noAnimations;
     noAnimations.insert("MUTTER_DEBUG_DISABLE_ANIMATIONS", "1");
-    QProcess* mutter =
-        start("mutter",
-              {"--wayland", "--headless", "--virtual-monitor",
-               QString("%1x%2").arg(screen_.width()).arg(screen_.height())},
-              noAnimations);
+    QProcess* mutter = start("mutter",
+                             {"--wayland", "--headless", "--virtual-monitor",
+                              QString("%1x%2").arg(screen_.width()).arg(screen_.height())},
+                             noAnimations);
     QString log;
     const QRegularExpression x11(R"(Using public X11 display (:\d+))");
     const QRegularExpression wayland(R"(Using Wayland display name '([^']+)')");

@@ -10,11 +10,10 @@
 // names the compositor).
 #include <sys/mman.h>
 #include <unistd.h>
-#include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <map>
@@ -23,24 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/wayland/seat_globals.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 
 namespace {
-
-zwp_virtual_keyboard_manager_v1* manager = nullptr;
-wl_seat* seat = nullptr;
-
-void onGlobal(void*, wl_registry* registry, std::uint32_t name, const char* interface,
-              std::uint32_t) {
-    if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
-        manager = static_cast<zwp_virtual_keyboard_manager_v1*>(
-            wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
-    } else if (!seat && std::strcmp(interface, wl_seat_interface.name) == 0) {
-        seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    }
-}
-void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
-const wl_registry_listener kRegistry{onGlobal, onGlobalRemove};
 
 // The US keymap, and the key that gives each keysym at its first level.
 struct Keymap {
@@ -101,7 +86,8 @@ Keys keysOf(const std::string& command, const std::string& argument, const Keyma
     Keys keys;
     std::vector<xkb_keysym_t> syms;
     if (command == "type") {
-        for (const char c : argument) syms.push_back(xkb_utf32_to_keysym(static_cast<unsigned char>(c)));
+        for (const char c : argument)
+            syms.push_back(xkb_utf32_to_keysym(static_cast<unsigned char>(c)));
     } else if (command == "key") {
         syms.push_back(xkb_keysym_from_name(argument.c_str(), XKB_KEYSYM_NO_FLAGS));
     } else {
@@ -122,25 +108,25 @@ Keys keysOf(const std::string& command, const std::string& argument, const Keyma
 }  // namespace
 
 int main() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) {
+    const pets::e2e::SeatGlobals globals =
+        pets::e2e::connectToSeat(zwp_virtual_keyboard_manager_v1_interface);
+    if (!globals.display) {
         std::fprintf(stderr, "no Wayland display\n");
         return 1;
     }
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistry, nullptr);
-    wl_display_roundtrip(display);
-    if (!manager || !seat) {
+    if (!globals.manager || !globals.seat) {
         std::fprintf(stderr, "the compositor offers no virtual keyboard\n");
         return 1;
     }
+    wl_display* display = globals.display;
     const std::optional<Keymap> keymap = usKeymap();
     const int fd = keymap ? keymapFile(keymap->text) : -1;
     if (fd < 0) {
         std::fprintf(stderr, "no US keymap (xkb-data)\n");
         return 1;
     }
-    zwp_virtual_keyboard_v1* keyboard =
-        zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(manager, seat);
+    zwp_virtual_keyboard_v1* keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(
+        static_cast<zwp_virtual_keyboard_manager_v1*>(globals.manager), globals.seat);
     zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
                                    static_cast<std::uint32_t>(keymap->text.size() + 1));
     close(fd);

@@ -4,32 +4,16 @@
 //   press B, release B, click B    button B: left or right
 // Usage: pets_virtual_pointer WIDTH HEIGHT (WAYLAND_DISPLAY names the compositor).
 #include <linux/input-event-codes.h>
-#include <wayland-client.h>
 
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "tests/e2e/wayland/seat_globals.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
-
-zwlr_virtual_pointer_manager_v1* manager = nullptr;
-wl_seat* seat = nullptr;
-
-void onGlobal(void*, wl_registry* registry, std::uint32_t name, const char* interface,
-              std::uint32_t) {
-    if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
-        manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
-            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-    } else if (!seat && std::strcmp(interface, wl_seat_interface.name) == 0) {
-        seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    }
-}
-void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
-const wl_registry_listener kRegistry{onGlobal, onGlobalRemove};
 
 std::uint32_t button(const std::string& name) {
     return name == "right" ? BTN_RIGHT : BTN_LEFT;
@@ -44,19 +28,19 @@ int main(int argc, char** argv) {
     }
     const auto width = static_cast<std::uint32_t>(std::stoul(argv[1]));
     const auto height = static_cast<std::uint32_t>(std::stoul(argv[2]));
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) {
+    const pets::e2e::SeatGlobals globals =
+        pets::e2e::connectToSeat(zwlr_virtual_pointer_manager_v1_interface);
+    if (!globals.display) {
         std::fprintf(stderr, "no Wayland display\n");
         return 1;
     }
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistry, nullptr);
-    wl_display_roundtrip(display);
-    if (!manager) {
+    if (!globals.manager) {
         std::fprintf(stderr, "the compositor offers no virtual pointer\n");
         return 1;
     }
-    zwlr_virtual_pointer_v1* pointer =
-        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager, seat);
+    wl_display* display = globals.display;
+    zwlr_virtual_pointer_v1* pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(
+        static_cast<zwlr_virtual_pointer_manager_v1*>(globals.manager), globals.seat);
     wl_display_roundtrip(display);
     std::puts("ok");
     std::fflush(stdout);
