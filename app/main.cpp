@@ -8,8 +8,10 @@
 #include <QLoggingCategory>
 #include <malloc.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "app/app_delegate.h"
 #include "app/dbus_bus_transport.h"
@@ -169,7 +171,12 @@ int main(int argc, char** argv) {
         },
         [admission](double ratio) { return (*admission)(ratio); },
         [admission](const Pet& pet, double ratio) { return admission->wouldAdmit(pet, ratio); });
-    desktop->watchWindow(window->winId());
+    // Nothing keeps an override-redirect pet above an application that raises its window over
+    // it: the pet raises itself again. (Never above other override-redirect windows: menus,
+    // tooltips and the partner stay where they are.)
+    std::function<void()> raise;
+    if (window->aroundManager()) raise = [w = window.get()] { w->raise(); };
+    desktop->watchWindow(window->winId(), std::move(raise));
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
             std::printf("ready\n");

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/session_idle.h"
 #include "app/wayland_idle.h"
@@ -109,9 +110,10 @@ bool QtDesktop::screenDark() const {
     return !waylandIdle_ && idle_->screenDark();
 }
 
-void QtDesktop::watchWindow(std::uintptr_t window) {
+void QtDesktop::watchWindow(std::uintptr_t window, std::function<void()> overlapped) {
     if (!x11::active() || x11::underWayland()) return;
     if (!sight_) sight_ = std::make_unique<X11WindowSight>();
+    sight_->onOverlapped = std::move(overlapped);
     sight_->watch(window);
 }
 

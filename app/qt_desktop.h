@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QSocketNotifier>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/desktop.h"
@@ -42,8 +43,9 @@ class QtDesktop final : public Desktop {
     // the last idle-time reading.
     bool screenDark() const;
     // Follows whether the pet's window (an X window id) can be seen; on X11 only, not under
-    // XWayland, whose stacking leaves out the compositor's own windows.
-    void watchWindow(std::uintptr_t window);
+    // XWayland, whose stacking leaves out the compositor's own windows. `overlapped`, where
+    // set, is called each time an ordinary window comes over the pet's window.
+    void watchWindow(std::uintptr_t window, std::function<void()> overlapped = nullptr);
     // Whether the window followed is shown but covered by opaque windows above it or off
     // every screen.
     bool windowUnseen() const;

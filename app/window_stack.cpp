@@ -36,6 +36,10 @@ void WindowStack::setCovers(Id id, bool covers) {
     if (const auto it = find(id); it != stack_.end()) it->covers = covers;
 }
 
+void WindowStack::setOverrideRedirect(Id id, bool overrideRedirect) {
+    if (const auto it = find(id); it != stack_.end()) it->overrideRedirect = overrideRedirect;
+}
+
 void WindowStack::setRect(Id id, const QRect& rect) {
     if (const auto it = find(id); it != stack_.end()) it->rect = rect;
 }
@@ -62,6 +66,14 @@ bool WindowStack::hidden(Id id, const QRegion& screens) const {
         if (above->mapped && above->covers) seen -= above->rect;
     }
     return seen.isEmpty();
+}
+
+bool WindowStack::overlappedByOrdinaryWindow(Id id) const {
+    const auto it = find(id);
+    if (it == stack_.end()) return false;
+    return std::any_of(it + 1, stack_.end(), [&](const Window& above) {
+        return above.mapped && !above.overrideRedirect && above.rect.intersects(it->rect);
+    });
 }
 
 }  // namespace pets

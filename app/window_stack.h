@@ -22,6 +22,9 @@ class WindowStack {
     void setMapped(Id id, bool mapped);
     // Whether the window hides what lies below it: opaque all over its rectangle.
     void setCovers(Id id, bool covers);
+    // Whether the window is override-redirect (a menu, a tooltip, a pet), not an application's
+    // ordinary window.
+    void setOverrideRedirect(Id id, bool overrideRedirect);
     void setRect(Id id, const QRect& rect);
     // Restacked just above `sibling`; 0 (or a sibling not in the stack): at the bottom.
     void placeAbove(Id id, Id sibling);
@@ -31,6 +34,8 @@ class WindowStack {
     // `screens` is left uncovered by the mapped covering windows above it (also when no part
     // of it is inside `screens` at all). False for a window not in the stack.
     bool hidden(Id id, const QRegion& screens) const;
+    // Whether a mapped ordinary (not override-redirect) window above `id` overlaps it.
+    bool overlappedByOrdinaryWindow(Id id) const;
 
   private:
     struct Window {
@@ -38,6 +43,7 @@ class WindowStack {
         QRect rect;
         bool mapped = false;
         bool covers = false;
+        bool overrideRedirect = false;
     };
     std::vector<Window>::iterator find(Id id);
     std::vector<Window>::const_iterator find(Id id) const;

@@ -39,6 +39,11 @@ X11WindowSight::X11WindowSight() {
         return;
     }
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const char opacityName[] = "_NET_WM_WINDOW_OPACITY";
+    const auto opacity = owned(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, sizeof opacityName - 1, opacityName),
+        nullptr));
+    if (opacity) opacityAtom_ = opacity->atom;
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection_, &xcb_shape_id);
     if (shape && shape->present) shapeEvent_ = shape->first_event;
     // Events first, then the tree: a change in between comes as an event about a window known.
@@ -87,6 +92,9 @@ void X11WindowSight::readStack() {
 void X11WindowSight::added(WindowStack::Id id) {
     stack_.add(id, QRect());
     if (shapeEvent_ >= 0) xcb_shape_select_input(connection_, id, 1);
+    // Its opacity comes and goes as a property (window managers copy it to their frames).
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_, id, XCB_CW_EVENT_MASK, &events);
     readWindow(id);
 }
 
@@ -102,20 +110,29 @@ void X11WindowSight::readWindow(WindowStack::Id id) {
         extentsAsked = xcb_shape_query_extents(c, id);
         inputAsked = xcb_shape_get_rectangles(c, id, XCB_SHAPE_SK_INPUT);
     }
+    const xcb_get_property_cookie_t opacityAsked =
+        xcb_get_property(c, 0, id, opacityAtom_, XCB_ATOM_CARDINAL, 0, 1);
     const auto geometry = owned(xcb_get_geometry_reply(c, geometryAsked, nullptr));
     const auto attributes = owned(xcb_get_window_attributes_reply(c, attributesAsked, nullptr));
     const auto extents =
         owned(shapes ? xcb_shape_query_extents_reply(c, extentsAsked, nullptr) : nullptr);
     const auto input =
         owned(shapes ? xcb_shape_get_rectangles_reply(c, inputAsked, nullptr) : nullptr);
+    const auto opacity = owned(xcb_get_property_reply(c, opacityAsked, nullptr));
     if (!geometry || !attributes) return;  // gone already: its destruction comes as an event
     stack_.setRect(id, outerRect(geometry->x, geometry->y, geometry->width, geometry->height,
                                  geometry->border_width));
     stack_.setMapped(id, attributes->map_state != XCB_MAP_STATE_UNMAPPED);
-    // A translucent window (32 bits a pixel: it has alpha), a shaped one and one that lets
-    // every click through (a compositor's overlay) may show what is below it.
+    stack_.setOverrideRedirect(id, attributes->override_redirect);
+    // A translucent window (32 bits a pixel: it has alpha, or an opacity below full, which a
+    // compositor blends), a shaped one and one that lets every click through (a compositor's
+    // overlay) may show what is below it.
+    const bool fullOpacity =
+        !opacity || xcb_get_property_value_length(opacity.get()) != 4 ||
+        *static_cast<const std::uint32_t*>(xcb_get_property_value(opacity.get())) == 0xffffffff;
     const bool opaque = attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
-                        geometry->depth != 32 && !(extents && extents->bounding_shaped);
+                        geometry->depth != 32 && fullOpacity &&
+                        !(extents && extents->bounding_shaped);
     const bool takesClicks = !input || xcb_shape_get_rectangles_rectangles_length(input.get()) > 0;
     stack_.setCovers(id, opaque && takesClicks);
 }
@@ -207,6 +224,11 @@ void X11WindowSight::handle(const xcb_generic_event_t* event) {
             if (e->window == watched_ || e->window == topLevel_) findTopLevel();
             break;
         }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (e->atom == opacityAtom_ && stack_.contains(e->window)) readWindow(e->window);
+            break;
+        }
         default:
             if (shapeEvent_ >= 0 && type == shapeEvent_ + XCB_SHAPE_NOTIFY) {
                 const auto* e = reinterpret_cast<const xcb_shape_notify_event_t*>(event);
@@ -218,6 +240,9 @@ void X11WindowSight::handle(const xcb_generic_event_t* event) {
 
 void X11WindowSight::update() {
     unseen_ = topLevel_ != 0 && stack_.hidden(topLevel_, screens_);
+    const bool overlapped = topLevel_ != 0 && stack_.overlappedByOrdinaryWindow(topLevel_);
+    if (overlapped && !overlapped_ && onOverlapped) onOverlapped();
+    overlapped_ = overlapped;
 }
 
 }  // namespace pets

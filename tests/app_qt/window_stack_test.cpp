@@ -113,6 +113,48 @@ TEST(WindowStack, AWindowIsHiddenOnlyWhereOpaqueWindowsAboveItCoverAllOfItOnAScr
     }
 }
 
+// An ordinary window over the pet is one it raises itself above; menus, tooltips and other
+// pets (override-redirect) are not.
+TEST(WindowStack, OnlyOrdinaryWindowsAboveThatOverlapItCount) {
+    struct Overlap {
+        const char* what;
+        std::function<void(WindowStack&)> arrange;
+        bool overlapped;
+    };
+    const Overlap cases[] = {
+        {"nothing above", [](WindowStack&) {}, false},
+        {"an ordinary window over a corner of it",
+         [](WindowStack& s) { addShown(s, kA, QRect(400, 450, 100, 100)); }, true},
+        {"a translucent ordinary window over it",
+         [](WindowStack& s) { addShown(s, kA, kPetRect, false); }, true},
+        {"an ordinary window beside it",
+         [](WindowStack& s) { addShown(s, kA, QRect(440, 100, 100, 100)); }, false},
+        {"an ordinary window over it, unmapped",
+         [](WindowStack& s) {
+             addShown(s, kA, kPetRect);
+             s.setMapped(kA, false);
+         },
+         false},
+        {"an override-redirect window over it",
+         [](WindowStack& s) {
+             addShown(s, kA, kPetRect);
+             s.setOverrideRedirect(kA, true);
+         },
+         false},
+        {"an ordinary window below it",
+         [](WindowStack& s) {
+             addShown(s, kA, kPetRect);
+             s.placeAbove(kA, 0);
+         },
+         false},
+    };
+    for (const Overlap& c : cases) {
+        WindowStack stack = withPet();
+        c.arrange(stack);
+        EXPECT_EQ(stack.overlappedByOrdinaryWindow(kPet), c.overlapped) << c.what;
+    }
+}
+
 TEST(WindowStack, AWindowNotInTheStackIsNeverHidden) {
     WindowStack stack;
     addShown(stack, kA, kPetRect);

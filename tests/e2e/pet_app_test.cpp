@@ -217,9 +217,10 @@ TEST_F(PetApp, HoldsItsFramesWhileTheScreenSaverIsOn) {
 }
 
 // Covered by an opaque window above it, the pet draws no frames; uncovered, or with the cover
-// moved off it, it draws again. Windows it shows through (translucent, or not all over it)
-// hold nothing: with them in place a full cover's going lets frames resume. Nor does a window
-// that lets every click through, as a compositor's overlay window does.
+// moved off it, it draws again. Windows it shows through (translucent, at an opacity below
+// full, or not all over it) hold nothing: with them in place a full cover's going lets frames
+// resume; nor does a cover once its opacity falls below full. Nor does a window that lets
+// every click through, as a compositor's overlay window does.
 TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
     QProcessEnvironment env;
     env.insert("PETS_TRACE", "1");
@@ -247,14 +248,17 @@ TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
         const char* what;
         Geometry at;
         bool translucent;
+        double opacity;
     };
     const SeenThrough throughs[] = {
-        {"translucent", at, true},
-        {"a pixel short on the left", {at.x + 1, at.y, at.width - 1, at.height}, false},
-        {"a pixel short at the top", {at.x, at.y + 1, at.width, at.height - 1}, false},
+        {"translucent", at, true, 1},
+        {"at 0.9 opacity", at, false, 0.9},
+        {"a pixel short on the left", {at.x + 1, at.y, at.width - 1, at.height}, false, 1},
+        {"a pixel short at the top", {at.x, at.y + 1, at.width, at.height - 1}, false, 1},
     };
     for (const SeenThrough& through : throughs) {
         XCover above(display, through.at, through.translucent);
+        if (through.opacity < 1) above.setOpacity(through.opacity);
         above.show();
         cover.show();
         ASSERT_TRUE(printed("frames held")) << through.what;
@@ -264,6 +268,10 @@ TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
 
     cover.show();
     ASSERT_TRUE(printed("frames held"));
+    cover.setOpacity(0.3);
+    EXPECT_TRUE(printed("frames resumed")) << "its opacity lowered";
+    cover.setOpacity(1);
+    ASSERT_TRUE(printed("frames held")) << "its opacity full again";
     cover.letClicksThrough();
     EXPECT_TRUE(printed("frames resumed")) << "letting every click through";
 }
@@ -525,6 +533,48 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     EXPECT_TRUE(
         waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).size() == 1; }));
     EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
+}
+
+// Without a window manager nothing keeps the pet above an application that raises its own
+// window over it: the pet raises itself again, each time, and its menu opens on its body.
+TEST(PetAppWithoutWindowManager, RaisesItselfAboveAnApplicationsWindowRaisedOverIt) {
+    XSession session(false);
+    ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
+    ASSERT_TRUE(welcomeShownBefore(session));
+    RunningPet pet(session, false);
+    ASSERT_TRUE(pet.ready);
+    const QString petWindow = pet.shownWindow();
+    ASSERT_FALSE(petWindow.isEmpty());
+    QProcess* app =
+        session.start("xev", {"-geometry", QString("340x380+%1+%2").arg(kWinX).arg(kWinY)});
+    QString appWindow;
+    ASSERT_TRUE(waitFor([&] {
+        appWindow =
+            session.run("xdotool", {"search", "--onlyvisible", "--name", "Event Tester"}).trimmed();
+        return !appWindow.isEmpty();
+    }));
+    // The root's children, bottom first, as hexadecimal ids.
+    const auto petOnTop = [&] {
+        const QString tree = session.run("xwininfo", {"-root", "-children"});
+        const auto hex = [](const QString& w) {
+            return "0x" + QString::number(w.toULong(), 16) + " ";
+        };
+        const qsizetype petAt = tree.indexOf(hex(petWindow));
+        const qsizetype appAt = tree.indexOf(hex(appWindow));
+        return petAt >= 0 && appAt >= 0 && petAt < appAt;
+    };
+    for (const char* round : {"first raise", "second raise"}) {
+        SCOPED_TRACE(round);
+        session.xdotool({"windowraise", appWindow});
+        EXPECT_TRUE(waitFor(petOnTop)) << "the application's window stays over the pet";
+    }
+    app->readAllStandardOutput();
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "3"});
+    EXPECT_TRUE(waitFor([&] { return menuIsOpen(session, pet); })) << "no menu";
+    session.xdotool({"key", "Escape"});
+    EXPECT_FALSE(app->readAllStandardOutput().contains("ButtonPress"))
+        << "the click on the pet went to the window below";
 }
 
 // Without a window manager the windows are restacked by their programs: the pet's window

@@ -1,5 +1,6 @@
 #include "tests/e2e/x_cover.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -61,6 +62,15 @@ void XCover::letClicksThrough() {
     XShapeCombineRectangles(asDisplay(display_), window_, ShapeInput, 0, 0, nullptr, 0, ShapeSet,
                             Unsorted);
     XFlush(asDisplay(display_));
+}
+
+void XCover::setOpacity(double opacity) {
+    if (!display_) return;
+    Display* d = asDisplay(display_);
+    const unsigned long value = static_cast<unsigned long>(opacity * 0xffffffffu);
+    XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_WINDOW_OPACITY", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
+    XFlush(d);
 }
 
 }  // namespace pets::e2e

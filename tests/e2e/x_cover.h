@@ -24,6 +24,8 @@ class XCover {
     // From now on clicks pass through it (an empty input shape, as a compositor's overlay
     // window has).
     void letClicksThrough();
+    // Its _NET_WM_WINDOW_OPACITY, 0 … 1, which a compositor blends it with.
+    void setOpacity(double opacity);
 
   private:
     void* display_ = nullptr;  // Display*
