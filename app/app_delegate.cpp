@@ -83,6 +83,7 @@ void AppDelegate::placeWindow() {
 
 double AppDelegate::tick() {
     const double now = p_.clock->now();
+    resumeAfterHold(now);
     const int due = framesDue(now);
     FrameInput fresh = readDesktop();
     stepping_ = true;
@@ -102,8 +103,10 @@ double AppDelegate::tick() {
 
 void AppDelegate::catchUp() {
     if (!input_ || stepping_) return;  // not from inside a step (a sound cue's events)
+    const double now = p_.clock->now();
+    resumeAfterHold(now);
     // A frame that ends within a thousandth of a frame from now counts as ended.
-    const double ended = std::floor((p_.clock->now() - last_) / kFrame + 1e-3);
+    const double ended = std::floor((now - last_) / kFrame + 1e-3);
     if (!(ended >= 1 && ended <= 2 * kMaxWait)) return;  // the next tick starts afresh
     stepping_ = true;
     stepFrames(static_cast<int>(ended), *input_, true);
@@ -116,6 +119,12 @@ void AppDelegate::stepFrames(int frames, FrameInput& in, bool partnerOnLast) {
         aged(in);
         stepFrame(last_, in, partnerOnLast && i == frames);
     }
+}
+
+void AppDelegate::resumeAfterHold(double now) {
+    if (!held_) return;
+    held_ = false;
+    last_ = std::max(last_, now - kResumeFrames * kFrame);
 }
 
 int AppDelegate::framesDue(double now) {

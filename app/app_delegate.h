@@ -77,6 +77,10 @@ class AppDelegate {
     // from outside changed since), so that what comes from outside next (a click, a command,
     // a message) meets the pet where a 60 Hz tick would have left it. The next tick draws.
     void catchUp();
+    // The frames are held (a menu or a modal message is open) instead of a tick: the pet
+    // stands still meanwhile, and the next tick or catch-up after the hold steps at most
+    // kResumeFrames, as after any other stall.
+    void hold() { held_ = true; }
     Menu buildMenu() const;
     // Runs a menu item's command.
     void perform(MenuAction action, const std::string& value);
@@ -127,6 +131,7 @@ class AppDelegate {
 
     static constexpr double kFrame = 1.0 / 60;  // seconds a step
     static constexpr int kMaxWait = 30;         // frames a tick may hold (0.5 s)
+    static constexpr int kResumeFrames = 3;     // frames stepped at most after a hold (0.05 s)
 
   private:
     // What a frame reads of the desktop.
@@ -176,6 +181,8 @@ class AppDelegate {
     ScreenRect inputBox() const;
     void placeWindow(double now);
     void followWindow(double now);
+    // After a hold, the frame clock moved up so that at most kResumeFrames are due at `now`.
+    void resumeAfterHold(double now);
     // Where the window really is, when that is a point or more from where it was asked to be.
     std::optional<Vec2> windowOffAskedPlace() const;
     void rebuildStatusMenu();
@@ -201,6 +208,7 @@ class AppDelegate {
     double last_;                      // the end of the last frame stepped, on the clock
     std::optional<FrameInput> input_;  // the desktop as the last frame saw it
     bool stepping_ = false;            // inside tick() or catchUp()
+    bool held_ = false;                // hold() since the last tick or catch-up
     std::vector<double> clickTimes_;
     int lastRemindHour_ = -1;
     double activeSec_ = 0;

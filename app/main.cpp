@@ -193,7 +193,11 @@ int main(int argc, char** argv) {
         return QApplication::activePopupWidget() || QApplication::activeModalWidget();
     };
     FrameTimer timer(
-        [&app, held] { return held() ? AppDelegate::kMaxWait * AppDelegate::kFrame : app.tick(); },
+        [&app, held] {
+            if (!held()) return app.tick();
+            app.hold();
+            return AppDelegate::kMaxWait * AppDelegate::kFrame;
+        },
         [&app, held] {
             if (!held()) app.catchUp();
         });

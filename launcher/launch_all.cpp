@@ -12,6 +12,7 @@ constexpr double kTimeLimit = 10;       // seconds
 
 struct Run {
     std::size_t pending = 1;  // the opens not yet completed, and the loop issuing them
+    bool failed = false;      // an open did not work
     bool ended = false;
 };
 
@@ -22,7 +23,7 @@ void launchAll(const std::vector<std::string>& paths, const LaunchPlatform& plat
     const auto end = [run, exit = platform.exit] {
         if (run->ended) return;
         run->ended = true;
-        exit();
+        exit(run->failed ? 1 : 0);
     };
     const auto leave = [run, end, after = platform.after] {
         if (--run->pending == 0) after(kAfterLastOpen, end);
@@ -30,7 +31,10 @@ void launchAll(const std::vector<std::string>& paths, const LaunchPlatform& plat
     platform.after(kTimeLimit, end);
     for (const std::string& path : paths) {
         ++run->pending;
-        platform.open(path, leave);
+        platform.open(path, [run, leave](bool opened) {
+            run->failed = run->failed || !opened;
+            leave();
+        });
     }
     leave();
 }

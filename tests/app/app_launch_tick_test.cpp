@@ -218,6 +218,40 @@ TEST(AppTick, StepsTheFramesDueOneSixtiethEachButOneAfterAGapOrAClockSetBack) {
     }
 }
 
+// A hold (a menu, a message) stands the pet still: the first tick or catch-up after it steps
+// no more than 0.05 s, however long it lasted, and a walk goes on from where it stood.
+TEST(AppTick, AfterAHoldThePetGoesOnFromWhereItStood) {
+    struct Case {
+        const char* what;
+        double held;  // seconds
+        bool byCatchUp;
+        int frames;  // stepped after the hold
+    };
+    const Case cases[] = {
+        {"0.9 s, then a tick", 0.9, false, 3},
+        {"0.9 s, then a catch-up", 0.9, true, 3},
+        {"a frame, then a tick", 1.0 / 60, false, 1},
+    };
+    for (const Case& k : cases) {
+        AppFixture f(nuonuoChar());
+        f.settings->values["welcomeShown.v1"] = true;
+        f.app->applicationDidFinishLaunching();
+        f.app->perform(MenuAction::doWalk, "");
+        f.run(0.5);
+        const double t = f.app->pet().t;
+        const double x = f.app->pet().x;
+        f.app->hold();
+        f.clock->advance(k.held);
+        if (k.byCatchUp) {
+            f.app->catchUp();
+        } else {
+            f.app->tick();
+        }
+        EXPECT_NEAR(f.app->pet().t - t, k.frames / 60.0, 1e-9) << k.what;
+        EXPECT_LT(std::abs(f.app->pet().x - x), 3.0) << k.what << ": the pet jumped";
+    }
+}
+
 TEST(AppTick, GazeEasesTowardsThePointer) {
     AppFixture f(nuonuoChar());
     Pet& pet = f.app->pet();

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <csignal>
 #include <optional>
 
@@ -346,6 +348,27 @@ TEST_F(PairApps, TheLauncherStartsBothOnceAndEndsSoonAfter) {
     const QString windows =
         session.run("xdotool", {"search", "--onlyvisible", "--classname", "nuonuopet"});
     EXPECT_EQ(windows.split('\n', Qt::SkipEmptyParts).size(), 1) << "one 糯糯 only";
+}
+
+// A launcher copied without the apps its links point at starts nothing, says which are missing
+// and ends with a failure.
+TEST(CopiedLauncher, WithBrokenLinksSaysWhichAppsAreMissingAndFails) {
+    QTemporaryDir dir;
+    const QString from = QFileInfo(PETS_LAUNCHER_EXE).path();
+    const QString copy = dir.path() + "/糯糯和朵朵.app";
+    ASSERT_TRUE(QDir().mkpath(copy + "/Resources/Pets"));
+    ASSERT_TRUE(QFile::copy(PETS_LAUNCHER_EXE, copy + "/petlauncher"));
+    ASSERT_TRUE(QFile::copy(from + "/bundle.ini", copy + "/bundle.ini"));
+    for (const QString& pet : {QString("糯糯桌宠.app"), QString("朵朵桌宠.app")})
+        ASSERT_TRUE(QFile::link("../../../" + pet, copy + "/Resources/Pets/" + pet));
+
+    QProcess launcher;
+    launcher.start(copy + "/petlauncher", {});
+    ASSERT_TRUE(launcher.waitForFinished(12000));
+    EXPECT_EQ(launcher.exitCode(), 1);
+    const QString said = QString::fromUtf8(launcher.readAllStandardError());
+    EXPECT_TRUE(said.contains("糯糯桌宠.app") && said.contains("朵朵桌宠.app"))
+        << said.toStdString();
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ namespace pets {
 namespace {
 
 // A run of the launcher: opens complete when the test says so, those in `instant` while
-// they are issued.
+// they are issued (and those completed, as having worked unless the test says otherwise).
 struct LauncherRun {
     explicit LauncherRun(const std::vector<std::string>& paths,
                          std::set<std::string> instant = {}) {
-        launchAll(paths, {[this, instant](const std::string& path, std::function<void()> done) {
+        launchAll(paths, {[this, instant](const std::string& path, std::function<void(bool)> done) {
                               opened.push_back(path);
                               if (instant.contains(path)) {
-                                  done();
+                                  done(true);
                               } else {
                                   pendingOpens[path] = std::move(done);
                               }
@@ -26,12 +26,15 @@ struct LauncherRun {
                           [this](double seconds, std::function<void()> task) {
                               timers.emplace(now + seconds, std::move(task));
                           },
-                          [this] { exits.push_back(now); }});
+                          [this](int status) {
+                              exits.push_back(now);
+                              statuses.push_back(status);
+                          }});
     }
-    void complete(const std::string& path) {
+    void complete(const std::string& path, bool worked = true) {
         auto done = std::move(pendingOpens.at(path));
         pendingOpens.erase(path);
-        done();
+        done(worked);
     }
     // Lets time pass up to `t`, firing the timers due on the way.
     void until(double t) {
@@ -46,9 +49,10 @@ struct LauncherRun {
 
     double now = 0;
     std::vector<std::string> opened;
-    std::map<std::string, std::function<void()>> pendingOpens;
+    std::map<std::string, std::function<void(bool)>> pendingOpens;
     std::multimap<double, std::function<void()>> timers;
     std::vector<double> exits;
+    std::vector<int> statuses;
 };
 
 TEST(Launcher, OpensEveryAppAtOnceAndEndsHalfASecondAfterTheLastCompletes) {
@@ -62,6 +66,20 @@ TEST(Launcher, OpensEveryAppAtOnceAndEndsHalfASecondAfterTheLastCompletes) {
     EXPECT_TRUE(run.exits.empty());
     run.until(20);
     EXPECT_EQ(run.exits, std::vector<double>{1.4}) << "once, 0.5 s after the later open";
+}
+
+TEST(Launcher, AnOpenThatFailsLeavesTheOthersAndEndsWithStatusOne) {
+    LauncherRun run({"/Pets/gone.app", "/Pets/b.app"});
+    run.complete("/Pets/gone.app", false);
+    run.complete("/Pets/b.app");
+    run.until(20);
+    EXPECT_EQ(run.opened, (std::vector<std::string>{"/Pets/gone.app", "/Pets/b.app"}));
+    EXPECT_EQ(run.exits, std::vector<double>{0.5});
+    EXPECT_EQ(run.statuses, std::vector<int>{1});
+
+    LauncherRun worked({"/Pets/a.app"}, {"/Pets/a.app"});
+    worked.until(20);
+    EXPECT_EQ(worked.statuses, std::vector<int>{0});
 }
 
 TEST(Launcher, WithNothingToOpenEndsAfterHalfASecond) {
