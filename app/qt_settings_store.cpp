@@ -25,11 +25,14 @@ QString linkTarget(const QString& path) {
     return at;
 }
 
-// The first of <file>.bak, <file>.bak.1, … that does not exist.
-QString freeBackupName(const QString& file) {
+// <file>.bak, <file>.bak.1, …: the first that holds `bytes` already, else the first that
+// does not exist.
+QString backupName(const QString& file, const QByteArray& bytes) {
     QString name = file + ".bak";
-    for (int n = 1; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++n)
+    for (int n = 1; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++n) {
+        if (readRegularFile(name, kLargestFile) == bytes) return name;
         name = file + ".bak." + QString::number(n);
+    }
     return name;
 }
 
@@ -106,13 +109,16 @@ void QtSettingsStore::setBool(const std::string& key, bool value) {
 bool QtSettingsStore::keepForeignAside() {
     if (!foreign_) return true;
     QString error;
-    const QString backup = freeBackupName(target_);
     bool kept = false;
+    QString backup;
     if (foreign_->isEmpty() && QFileInfo(target_).size() > kLargestFile) {
+        backup = backupName(target_, {});
         kept = QFile::rename(target_, backup);  // too large to have been read: moved whole
         if (!kept) error = "cannot move it";
     } else {
-        kept = writeAtomically(backup, *foreign_, error);
+        // The same content is kept once, however often it comes back.
+        backup = backupName(target_, *foreign_);
+        kept = QFileInfo::exists(backup) || writeAtomically(backup, *foreign_, error);
     }
     if (!kept) {
         sayOnce(saidUnsaved_, "cannot keep " + file_->toStdString() + ", which does not read as "
@@ -127,15 +133,18 @@ bool QtSettingsStore::keepForeignAside() {
 }
 
 void QtSettingsStore::save() {
-    if (!keepForeignAside()) return;
-    QString error;
     const QFileInfo target(target_);
-    const bool writable = !target.exists() || target.isWritable();
-    if (writable && QDir().mkpath(target.absolutePath()) &&
-        writeAtomically(target_, QByteArray::fromStdString(formatSettingsFile(values_)), error))
+    QString error;
+    if (target.exists() && !target.isWritable()) {
+        error = "it is read-only";  // nothing is written over it: nothing to keep aside
+    } else if (!keepForeignAside()) {
+        return;  // said already
+    } else if (!QDir().mkpath(target.absolutePath())) {
+        error = "cannot make its folder";
+    } else if (writeAtomically(target_, QByteArray::fromStdString(formatSettingsFile(values_)),
+                               error)) {
         return;
-    if (!writable) error = "it is read-only";
-    if (error.isEmpty()) error = "cannot make its folder";
+    }
     sayOnce(saidUnsaved_, "cannot save the settings to " + file_->toStdString() + " (" +
                               error.toStdString() + "): they last until the pet ends.");
 }

@@ -3,7 +3,8 @@
 // ($XDG_CONFIG_HOME/mosswick/<app>.ini, else ~/.config/mosswick/<app>.ini). Every write
 // reaches the disk at once and replaces the file atomically; a link is written through to its
 // target, so the link stays. Nothing the pet cannot read is destroyed: a file that does not read
-// as the pet's settings is kept aside as <file>.bak (or .bak.1, …) before the first write. Where
+// as the pet's settings is kept aside as <file>.bak (or .bak.1, …; once for the same content,
+// and not at all where the file cannot be written over) before the first write. Where
 // there is no file to use (no home, a directory, FIFO or device in its place, an unreadable
 // file) or the file cannot be written, the switches last for the session only. Each of these
 // is said once, on stderr by default.

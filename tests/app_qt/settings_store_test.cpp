@@ -1,7 +1,11 @@
 // The real settings file under a private XDG config directory.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +70,29 @@ class ScopedEnv {
   private:
     const char* name_;
     std::optional<std::string> old_;
+};
+
+// Makes a file immutable for as long as it lives; `set` says whether the file system let it.
+class Immutable {
+  public:
+    explicit Immutable(const QString& path) : fd_(::open(QFile::encodeName(path), O_RDONLY)) {
+        int flags = 0;
+        set = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
+              ::ioctl(fd_, FS_IOC_SETFLAGS, &(flags |= FS_IMMUTABLE_FL)) == 0;
+        flags_ = flags & ~FS_IMMUTABLE_FL;
+    }
+    ~Immutable() {
+        if (set) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    bool set = false;
+
+  private:
+    int fd_;
+    int flags_ = 0;
 };
 
 TEST_F(SettingsFile, AbsentKeysReadFalseAndWritesSurviveARestart) {
@@ -174,6 +201,36 @@ TEST_F(SettingsFile, WhatDoesNotReadAsSettingsIsKeptAsideBeforeTheFirstWrite) {
         EXPECT_TRUE(notices.empty()) << tc.what;
     }
     EXPECT_EQ(readRaw(path() + ".bak"), QByteArray("\x00\xff\x13garbage\x00[", 12));
+}
+
+// Garbage that comes back at every start is kept aside once; a file that cannot be written
+// over (immutable: not even root may change it) gets no copy at all, however often it starts.
+TEST_F(SettingsFile, TheSameGarbageIsKeptAsideOnceAndAFileNotWritableNotAtAll) {
+    const QByteArray garbage = "[Window]\nwidth=300\n";
+    for (int start = 0; start < 3; ++start) {
+        writeRaw(garbage);
+        store()->setBool("voiceMuted", true);
+    }
+    EXPECT_EQ(readRaw(path() + ".bak"), garbage);
+    EXPECT_FALSE(QFileInfo::exists(path() + ".bak.1")) << "kept twice";
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_NE(notices[2].find(".bak"), std::string::npos) << notices[2];
+    notices.clear();
+
+    QFile::remove(path() + ".bak");
+    writeRaw(garbage);
+    Immutable frozen(path());
+    if (!frozen.set) GTEST_SKIP() << "this file system cannot make a file immutable";
+    for (int start = 0; start < 3; ++start) {
+        auto settings = store();
+        settings->setBool("voiceMuted", true);
+        settings->setBool("remindOff", true);
+        EXPECT_TRUE(settings->boolFor("voiceMuted")) << "not kept for the session";
+    }
+    EXPECT_FALSE(QFileInfo::exists(path() + ".bak")) << "a copy of a file never written over";
+    EXPECT_EQ(readRaw(path()), garbage);
+    ASSERT_EQ(notices.size(), 3u) << "one notice a start";
+    EXPECT_NE(notices[0].find("read-only"), std::string::npos) << notices[0];
 }
 
 // A directory, a FIFO or a device where the file should be: defaults, the switches in memory,
