@@ -12,6 +12,7 @@
 #include "app/wayland_idle.h"
 #include "app/x11_display.h"
 #include "app/x11_idle.h"
+#include "app/x11_struts.h"
 #include "app/x11_window_sight.h"
 
 namespace pets {
@@ -49,6 +50,7 @@ QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {
                              idle->socketReadable();
                          });
     }
+    if (x11::active() && !x11::underWayland()) struts_ = std::make_unique<X11Struts>();
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (wayland) waylandIdle_ = std::make_unique<WaylandIdle>();
     sessionIdle_ = std::make_unique<SessionIdle>(!wayland);
@@ -67,7 +69,7 @@ std::vector<Screen> QtDesktop::screens() const {
     std::vector<Screen> out;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* s : QGuiApplication::screens()) {
-        Screen screen{rectToYUp(s->geometry(), base), rectToYUp(s->availableGeometry(), base)};
+        Screen screen{rectToYUp(s->geometry(), base), rectToYUp(availableArea(*s), base)};
         if (s == primary) {
             out.insert(out.begin(), screen);
         } else {
@@ -75,6 +77,18 @@ std::vector<Screen> QtDesktop::screens() const {
         }
     }
     return out;
+}
+
+QRect QtDesktop::availableArea(const QScreen& screen) const {
+    const QRect available = screen.availableGeometry();
+    if (!struts_ || struts_->strips().empty()) return available;
+    // The strips are in device pixels; Qt keeps a screen's top-left as the X server has it and
+    // scales the rest.
+    const qreal ratio = screen.devicePixelRatio();
+    const QPoint origin = screen.geometry().topLeft();
+    const QRect native(origin + (available.topLeft() - origin) * ratio, available.size() * ratio);
+    const QRect left = withoutStrips(native, struts_->strips());
+    return {origin + (left.topLeft() - origin) / ratio, left.size() / ratio};
 }
 
 // Asking for the pointer is a round trip to the server: ask after raw motion only, and twice

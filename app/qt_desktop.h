@@ -1,6 +1,7 @@
 #pragma once
 // Screens and the pointer from Qt, converted to global points with y up from the primary
-// screen's bottom-left. Time since any input: on a Wayland session from the compositor
+// screen's bottom-left; a screen's visible area without the docks' struts where the X window
+// manager publishes no work area (X11Struts). Time since any input: on a Wayland session from the compositor
 // (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user counts as
 // present); on an X11 session from the X server, else the D-Bus monitor, else the pointer.
 // Key presses from the X server (under Wayland only those that go to X clients). Raw input
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSocketNotifier>
 #include <cstdint>
 #include <functional>
@@ -17,11 +19,14 @@
 
 #include "app/desktop.h"
 
+class QScreen;
+
 namespace pets {
 
 class SessionIdle;
 class WaylandIdle;
 class X11Idle;
+class X11Struts;
 class X11WindowSight;
 
 // The primary screen's bottom edge in Qt's global coordinates: where y up counts from.
@@ -53,12 +58,15 @@ class QtDesktop final : public Desktop {
   private:
     // Input was read: the next raw input may wake the app again.
     void rearm() const;
+    // Qt's available geometry of `screen`, without what the docks keep of it.
+    QRect availableArea(const QScreen& screen) const;
 
     std::unique_ptr<X11Idle> idle_;
     std::unique_ptr<QSocketNotifier> rawInput_;  // null without raw events
     std::unique_ptr<WaylandIdle> waylandIdle_;   // on a Wayland session only
     std::unique_ptr<SessionIdle> sessionIdle_;   // where the X server or compositor cannot tell
     std::unique_ptr<X11WindowSight> sight_;      // once a window is followed
+    std::unique_ptr<X11Struts> struts_;          // on X11 only, not under XWayland
     mutable QPoint pointer_;                     // Qt's global coordinates, last asked
     mutable QElapsedTimer sincePointer_;
 };

@@ -535,6 +535,38 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     EXPECT_EQ(session.run("xdotool", {"getwindowfocus"}).trimmed(), focused);
 }
 
+// Where no window manager says what docks keep of the screen, the pet stands on a dock's
+// strut: started above one, and moved up onto one that comes later.
+TEST(PetAppWithoutWindowManager, StandsOnTheDocksStruts) {
+    XSession session(false);
+    ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
+    ASSERT_TRUE(welcomeShownBefore(session));
+    const QString display = session.environment().value("DISPLAY");
+    constexpr int kBar = 40;
+    const Geometry onTheBar{kWinX, kWinY - kBar, 340, 380};
+    {
+        XCover bar(display, {0, XSession::kHeight - kBar, XSession::kWidth, kBar});
+        bar.reserveBottom(kBar, XSession::kWidth);
+        bar.show();
+        RunningPet pet(session, false);
+        ASSERT_TRUE(pet.ready);
+        const QString w = pet.shownWindow();
+        EXPECT_TRUE(waitFor([&] { return session.geometry(w) == onTheBar; }))
+            << session.geometry(w).y;
+        pet.process->terminate();
+        ASSERT_TRUE(pet.process->waitForFinished(5000));
+    }
+    RunningPet pet(session, false);
+    ASSERT_TRUE(pet.ready);
+    const QString w = pet.shownWindow();
+    EXPECT_TRUE(waitFor([&] { return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380}; }));
+    XCover bar(display, {0, XSession::kHeight - kBar, XSession::kWidth, kBar});
+    bar.reserveBottom(kBar, XSession::kWidth);
+    bar.show();
+    EXPECT_TRUE(waitFor([&] { return session.geometry(w) == onTheBar; }))
+        << "a dock that came later: " << session.geometry(w).y;
+}
+
 // Without a window manager nothing keeps the pet above an application that raises its own
 // window over it: the pet raises itself again, each time, and its menu opens on its body.
 TEST(PetAppWithoutWindowManager, RaisesItselfAboveAnApplicationsWindowRaisedOverIt) {

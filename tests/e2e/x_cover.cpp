@@ -73,4 +73,14 @@ void XCover::setOpacity(double opacity) {
     XFlush(d);
 }
 
+void XCover::reserveBottom(int height, int width) {
+    if (!display_) return;
+    Display* d = asDisplay(display_);
+    const unsigned long strut[12] = {0, 0, 0, static_cast<unsigned long>(height),   0, 0, 0, 0,
+                                     0, 0, 0, static_cast<unsigned long>(width - 1)};
+    XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XFlush(d);
+}
+
 }  // namespace pets::e2e

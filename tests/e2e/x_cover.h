@@ -26,6 +26,9 @@ class XCover {
     void letClicksThrough();
     // Its _NET_WM_WINDOW_OPACITY, 0 … 1, which a compositor blends it with.
     void setOpacity(double opacity);
+    // Keeps `height` pixels along the bottom of a screen `width` wide, as a dock does
+    // (_NET_WM_STRUT_PARTIAL).
+    void reserveBottom(int height, int width);
 
   private:
     void* display_ = nullptr;  // Display*
