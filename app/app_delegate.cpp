@@ -19,7 +19,8 @@ AppDelegate::AppDelegate(Char character, AppPlatform platform)
       voice_(
           p_.sound, p_.random, [clock = p_.clock] { return clock->now(); },
           [settings = p_.settings] { return settings->boolFor(Settings::kVoiceMuted); },
-          p_.resourceDir) {}
+          p_.resourceDir),
+      screens_(p_.desktop->screens()) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
     homeCorner();
@@ -146,6 +147,7 @@ AppDelegate::FrameInput AppDelegate::readDesktop() const {
 }
 
 void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
+    landWhenScreensChange(now, in.screens);
     followWindow(now);
     const bool woke = advance(now_, in);
     placeWindow(now);
@@ -281,6 +283,16 @@ void AppDelegate::placeWindow(double now) {
         askedSince_ = now;
     }
     p_.window->moveTo(origin.x, origin.y);
+}
+
+void AppDelegate::landWhenScreensChange(double now, const std::vector<Screen>& screens) {
+    if (screens == screens_) return;
+    screens_ = screens;
+    if (screens.empty() || pet_.mode == Mode::drag) return;
+    const Vec2 ground = nearestGroundPoint(screens, {pet_.x, pet_.y}, c.heightPt);
+    pet_.x = ground.x;
+    pet_.y = ground.y;
+    askedSince_ = now;
 }
 
 // A window manager that keeps the window elsewhere than asked has the last word: once the

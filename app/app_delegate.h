@@ -180,6 +180,9 @@ class AppDelegate {
     void oncePerSecond(double a, double idle);
     ScreenRect inputBox() const;
     void placeWindow(double now);
+    // After the monitors changed, the pet lands on the ground of the one nearest to it, and
+    // its window's place is asked anew (the old one may mean another place now).
+    void landWhenScreensChange(double now, const std::vector<Screen>& screens);
     void followWindow(double now);
     // After a hold, the frame clock moved up so that at most kResumeFrames are due at `now`.
     void resumeAfterHold(double now);
@@ -215,7 +218,8 @@ class AppDelegate {
     double secAcc_ = 0;
     AppPlatform p_;
     Voice voice_;
-    Vec2 askedOrigin_{0, 0};  // where the window was last asked to be
+    std::vector<Screen> screens_;  // the monitors as the last frame found them
+    Vec2 askedOrigin_{0, 0};       // where the window was last asked to be
     double askedSince_ = std::numeric_limits<double>::infinity();  // since when; never yet
     std::unique_ptr<Partner> partner_;
     std::shared_ptr<AppDelegate*> self_ = std::make_shared<AppDelegate*>(this);  // weakly held

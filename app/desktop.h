@@ -12,6 +12,7 @@ namespace pets {
 struct Screen {
     ScreenRect frame;
     ScreenRect visibleFrame;  // the frame without panels and docks
+    bool operator==(const Screen&) const = default;
 };
 
 class Desktop {

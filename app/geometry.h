@@ -18,6 +18,7 @@ struct ScreenRect {
     double minY() const { return y; }
     double maxY() const { return y + h; }
     double midX() const { return x + w / 2; }
+    bool operator==(const ScreenRect&) const = default;
 };
 
 inline ScreenRect unite(const ScreenRect& a, const ScreenRect& b) {

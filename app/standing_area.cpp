@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace pets {
 
@@ -41,20 +42,34 @@ bool standsAt(const Area& a, double y) {
     return y >= a.y0 && y <= a.y1;
 }
 
-}  // namespace
-
-Vec2 nearestStandingPoint(const std::vector<Screen>& screens, Vec2 at, double petHeight) {
+// The standing point nearest to `at` and the ground it is above; `at` and no ground when no
+// monitor has room for the pet.
+std::pair<Vec2, std::optional<double>> nearest(const std::vector<Screen>& screens, Vec2 at,
+                                               double petHeight) {
     Vec2 best = at;
+    std::optional<double> ground;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (const Area& a : standingAreas(screens, petHeight)) {
         const Vec2 p = clampInto(a, at);
         const double d = distance(p, at);
         if (d < bestDistance) {
             best = p;
+            ground = a.y0;
             bestDistance = d;
         }
     }
-    return best;
+    return {best, ground};
+}
+
+}  // namespace
+
+Vec2 nearestStandingPoint(const std::vector<Screen>& screens, Vec2 at, double petHeight) {
+    return nearest(screens, at, petHeight).first;
+}
+
+Vec2 nearestGroundPoint(const std::vector<Screen>& screens, Vec2 at, double petHeight) {
+    const auto [point, ground] = nearest(screens, at, petHeight);
+    return {point.x, ground.value_or(point.y)};
 }
 
 Span walkableSpan(const std::vector<Screen>& screens, Vec2 at, double petHeight) {

@@ -15,6 +15,9 @@ inline constexpr double kEdgeMargin = 40;  // points
 // The point nearest to `at` where a pet `petHeight` points tall may stand; `at` itself when it
 // may stand there. `screens` is not empty.
 Vec2 nearestStandingPoint(const std::vector<Screen>& screens, Vec2 at, double petHeight);
+// The nearest standing point on the ground of its monitor: where the pet lands when the
+// monitors change. `screens` is not empty.
+Vec2 nearestGroundPoint(const std::vector<Screen>& screens, Vec2 at, double petHeight);
 
 struct Span {
     double min;

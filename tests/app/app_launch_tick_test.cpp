@@ -90,10 +90,10 @@ TEST(AppTick, ThePetStaysOnAScreenWhenScreensComeAndGo) {
     EXPECT_EQ(f.app->pet().x, 1300);
     EXPECT_EQ(f.app->pet().y, 400);
     const ScreenRect laptop = ScreenRect::of(0, 0, 1280, 800);
-    f.desktop->screenList = {{laptop, laptop}};  // a smaller one came back
+    f.desktop->screenList = {{laptop, laptop}};  // a smaller one came back: it lands there
     f.run(1.0 / 60);
     EXPECT_EQ(f.app->pet().x, 1280 - 40);
-    EXPECT_EQ(f.app->pet().y, 400);
+    EXPECT_EQ(f.app->pet().y, 0);
     const ScreenRect right = ScreenRect::of(1280, 0, 1920, 1080);
     f.desktop->screenList = {{right, right}};  // and was swapped for one to its right
     f.run(1.0 / 60);
@@ -148,6 +148,7 @@ TEST(AppTick, AWalkNeverLeavesTheMonitors) {
 TEST(AppTick, WhereverThePetIsPutItEndsOnTheNearestMonitor) {
     AppFixture f(nuonuoChar());
     f.desktop->screenList = unequalMonitors();
+    f.run(1.0 / 60);  // the monitors changed: landed once, the cases put it on fixed ones
     Pet& pet = f.app->pet();
     struct Case {
         const char* what;

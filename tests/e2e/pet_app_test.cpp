@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "app/desktop_entry.h"
+#include "tests/e2e/pet_reports.h"
+#include "tests/e2e/traced_pet.h"
 #include "tests/e2e/x_cover.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"
@@ -446,6 +448,40 @@ TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
         ASSERT_TRUE(waitFor([&] { return session.geometry(w).x != kWinX; })) << "it stayed";
         EXPECT_TRUE(waitFor(onAMonitor)) << x << ": " << ground().x() << "," << ground().y();
         session.xdotool({"windowmove", w, QString::number(kWinX), QString::number(kWinY)});
+    }
+}
+
+// The screen shrunk to almost nothing and grown again: the pet stands on its ground after
+// each change, never above it with its head off the screen. (No window manager: none moves
+// the window back onto the screen.)
+TEST(PetAppOnAChangingScreen, StandsOnTheGroundAfterEachChange) {
+    XSession session(false, 7680, 4320);
+    ASSERT_TRUE(session.ready());
+    ASSERT_TRUE(welcomeShownBefore(session));
+    RunningPet pet(session, false);
+    ASSERT_TRUE(pet.ready);
+    const QString w = pet.shownWindow();
+    struct Size {
+        const char* mode;
+        int width;
+        int height;
+    };
+    PetReports reports(session.environment());
+    for (const Size& size : {Size{"tiny", 100, 100}, Size{"laptop", 1280, 800}}) {
+        const QString w0 = QString::number(size.width);
+        const QString h0 = QString::number(size.height);
+        session.run("xrandr", {"--newmode", size.mode, "1", w0, w0, w0, w0, h0, h0, h0, h0});
+        session.run("xrandr", {"--addmode", "screen", size.mode});
+        session.run("xrandr", {"--output", "screen", "--mode", size.mode});
+        // The window's ground line (22 points above its bottom) on the screen's bottom.
+        EXPECT_TRUE(waitFor([&] {
+            const Geometry g = session.geometry(w);
+            return g.y + 380 - 22 == size.height;
+        })) << size.mode << ": " << session.geometry(w).x << "," << session.geometry(w).y;
+        // It stays a while on each size: past the half second in which the pet takes a
+        // window off its asked place for a window manager's answer (two reports).
+        const int before = reports.count;
+        EXPECT_TRUE(until([&] { return reports.count >= before + 2; })) << "no reports";
     }
 }
 

@@ -8,8 +8,7 @@
 #include <QSettings>
 #include <optional>
 
-#include "app/dbus_bus_transport.h"
-#include "link/bus_message.h"
+#include "tests/e2e/pet_reports.h"
 #include "tests/e2e/wayland_session.h"
 #include "tests/e2e/x_session.h"
 
@@ -50,32 +49,6 @@ struct Output {
     QProcess* process;
     QStringList lines;
     qsizetype seen = 0;  // lines before this one were matched or passed over
-};
-
-// The pet's "state" reports on the pet bus (every 0.8 s, sent from its frames), as heard so
-// far: how many, and whether the last said it sleeps.
-class PetReports {
-  public:
-    explicit PetReports(const QProcessEnvironment& env)
-        : bus_(QDBusConnection::connectToBus(env.value("DBUS_SESSION_BUS_ADDRESS"), kName)),
-          transport_(bus_, "com.mosswick.nuonuopet") {
-        transport_.listen([this](const BusMessage& message) {
-            if (textAt(message, "type") != "state") return;
-            asleep = boolAt(message, "sleep");
-            ++count;
-        });
-    }
-    ~PetReports() { QDBusConnection::disconnectFromBus(kName); }
-    PetReports(const PetReports&) = delete;
-    PetReports& operator=(const PetReports&) = delete;
-
-    int count = 0;
-    std::optional<bool> asleep;
-
-  private:
-    static constexpr const char* kName = "pets-e2e-listener";
-    QDBusConnection bus_;
-    DBusBusTransport transport_;
 };
 
 // Where the pet stands on the screen: its window and a point well inside its body.
