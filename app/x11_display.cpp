@@ -126,4 +126,11 @@ bool hasCompositor() {
     return selectionOwned(c, manager);
 }
 
+bool hasXEmbedTray() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    static const xcb_atom_t tray = atom(c, "_NET_SYSTEM_TRAY_S0");
+    return selectionOwned(c, tray);
+}
+
 }  // namespace pets::x11

@@ -43,4 +43,7 @@ bool managerKeepsAboveOnEveryWorkspace();
 // Whether a compositing manager runs on the default screen (transparency works).
 bool hasCompositor();
 
+// Whether an XEmbed system tray runs on the default screen (_NET_SYSTEM_TRAY_S0 is owned).
+bool hasXEmbedTray();
+
 }  // namespace pets::x11

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
+#include <QFile>
 #include <QRect>
 #include <QSettings>
+#include <algorithm>
 #include <optional>
 
 #include "tests/e2e/pet_reports.h"
@@ -231,6 +236,38 @@ TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
         EXPECT_TRUE(until([&] { return reports.count > before; })) << "the pet's frames hold";
     }
     EXPECT_TRUE(typeIntoWitness(witness, "q")) << "the native window lost the keyboard";
+}
+
+// A StatusNotifierItem host that starts after the pet (waybar's tray, as KDE's panel or
+// GNOME's AppIndicator extension would) gets the pet's icon.
+TEST_P(OnWayland, ATrayThatComesAfterThePetShowsItsIcon) {
+    if (GetParam() == Compositor::mutter)
+        GTEST_SKIP() << "waybar needs a compositor with layer shell (wlroots)";
+    Output pet = startPet();
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-tray");
+    // Whether the watcher lists an item ("bus name/object path") of the pet's process.
+    const auto registered = [&] {
+        QDBusMessage get = QDBusMessage::createMethodCall("org.kde.StatusNotifierWatcher",
+                                                          "/StatusNotifierWatcher",
+                                                          "org.freedesktop.DBus.Properties", "Get");
+        get.setArguments({"org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"});
+        const QDBusMessage reply = bus.call(get);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+        const QStringList items =
+            reply.arguments().front().value<QDBusVariant>().variant().toStringList();
+        return std::any_of(items.begin(), items.end(), [&](const QString& i) {
+            return bus.interface()->servicePid(i.section('/', 0, 0)).value() ==
+                   pet.process->processId();
+        });
+    };
+    QFile config(session.configHome() + "/waybar.json");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"layer": "top", "height": 24, "modules-right": ["tray"]})");
+    config.close();
+    session.start("waybar", {"-c", config.fileName()});
+    EXPECT_TRUE(until(registered, 20s)) << "the pet's icon never reached the tray";
+    QDBusConnection::disconnectFromBus("pets-e2e-tray");
 }
 
 // On Wayland's own windows the pet still runs, and says in one line what it cannot do there
