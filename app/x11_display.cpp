@@ -37,6 +37,41 @@ bool selectionOwned(xcb_connection_t* c, xcb_atom_t selection) {
     return reply && reply->owner != XCB_WINDOW_NONE;
 }
 
+// The name the window manager gives itself (the _NET_WM_NAME of its _NET_SUPPORTING_WM_CHECK
+// window); empty without one.
+std::string managerName(xcb_connection_t* c) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> check(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"),
+                                                XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4) return {};
+    const xcb_window_t window =
+        *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> name(
+        xcb_get_property_reply(
+            c,
+            xcb_get_property(c, 0, window, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64),
+            nullptr),
+        &std::free);
+    if (!name || name->format != 8) return {};
+    return {static_cast<const char*>(xcb_get_property_value(name.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(name.get()))};
+}
+
+// Whether the window manager keeps every ordinary window inside the work area (GNOME's,
+// MATE's and Xfce's), which would lift the pet's ground by the part of its window below its
+// feet. They leave a dock where it asks to be.
+bool managerKeepsWindowsInWorkArea(xcb_connection_t* c) {
+    const std::string name = managerName(c);
+    for (const char* keeper : {"Metacity", "Mutter", "GNOME Shell", "Marco", "Xfwm4"}) {
+        if (name == keeper) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DisplayProbe probeDisplay() {
@@ -87,6 +122,11 @@ void prepareWindow(std::uintptr_t window) {
         atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
     xcb_change_property(c, XCB_PROP_MODE_APPEND, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 4,
                         states);
+    if (managerKeepsWindowsInWorkArea(c)) {
+        const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 1, &dock);
+    }
     xcb_flush(c);
 }
 

@@ -29,7 +29,9 @@ bool underWayland();
 bool pointerOverAnyOf(const std::vector<std::uintptr_t>& windows);
 
 // Before the window is first mapped: on every workspace, above others, out of taskbars and
-// pagers.
+// pagers; under window managers that keep ordinary windows inside the work area (GNOME's,
+// MATE's, Xfce's) a dock, which they leave where it asks to be, its feet on the work area's
+// bottom with the part of the window below them hanging over the panel.
 void prepareWindow(std::uintptr_t window);
 
 // Clicks reach the window only inside `rect` (device pixels from the window's top-left); the

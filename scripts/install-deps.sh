@@ -14,7 +14,7 @@ build_pkgs=(
 )
 test_pkgs=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth dbus xdotool openbox x11-utils x11-xserver-utils xcompmgr imagemagick
+    xvfb xauth dbus xdotool openbox metacity xfwm4 x11-utils x11-xserver-utils xcompmgr imagemagick
     pulseaudio pulseaudio-utils trayer
     file desktop-file-utils appstream
     sway mutter xwayland qt6-wayland libxkbcommon-dev waybar

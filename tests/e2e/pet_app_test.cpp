@@ -154,10 +154,10 @@ TEST_F(PetApp, FloatsAboveOnEveryWorkspaceOutOfTheTaskbar) {
     }
 }
 
-TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
-    RunningPet pet(session);
-    ASSERT_TRUE(pet.ready);
-    // A window under the pet's that reports the clicks it gets.
+// Under a window that reports the clicks it gets: 140 points beside the pet clicks fall
+// through to it; over its body the pet takes them, also a click in the same instant the
+// pointer arrives there.
+void expectClicksBesideThePetToFallThrough(XSession& session, RunningPet& pet) {
     QProcess* below =
         session.start("xev", {"-geometry", QString("400x400+%1+%2").arg(kWinX).arg(kWinY)});
     int presses = 0;
@@ -173,8 +173,6 @@ TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
     }));
     session.xdotool({"windowraise", pet.shownWindow()});
 
-    // 140 points beside the pet clicks fall through; over its body the pet takes them, also
-    // a click in the same instant the pointer arrives there.
     ASSERT_TRUE(pet.pointTo(kPetX - 140, kBodyY, false));
     session.xdotool({"click", "1"});
     EXPECT_TRUE(waitFor([&] { return countPresses() == 1; }));
@@ -185,6 +183,12 @@ TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
     session.xdotool({"click", "1"});
     EXPECT_TRUE(waitFor([&] { return countPresses() >= 2; }));
     EXPECT_EQ(countPresses(), 2) << "a click on the pet's body fell through";
+}
+
+TEST_F(PetApp, ClicksBesideThePetReachTheWindowBelow) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    expectClicksBesideThePetToFallThrough(session, pet);
 }
 
 TEST_F(PetApp, DraggingMovesThePetAndTheDropLeavesItThere) {
@@ -408,6 +412,37 @@ bool welcomeShownBefore(const XSession& session) {
     QDir().mkpath(session.configHome() + "/mosswick");
     QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
     return ini.open(QIODevice::WriteOnly) && ini.write("[General]\nwelcomeShown.v1=true\n") > 0;
+}
+
+// GNOME's (on Xorg), MATE's and Xfce's window managers keep ordinary windows inside the work
+// area: there too the pet's feet stand on its bottom, and clicks beside the pet pass. (Not yet
+// through Xfce's compositor, whose frame around the pet takes every click on it.)
+TEST(PetAppUnderWorkAreaKeepers, StandsOnTheGroundAndLetsClicksBesideItThrough) {
+    struct Manager {
+        QStringList command;
+        bool clicksPass;
+    };
+    const Manager managers[] = {{{"metacity"}, true},
+                                {{"xfwm4", "--compositor=off"}, true},
+                                {{"xfwm4", "--compositor=on"}, false}};
+    for (const auto& [manager, clicksPass] : managers) {
+        SCOPED_TRACE(manager.join(' ').toStdString());
+        XSession session(false);
+        ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
+        ASSERT_TRUE(session.startWindowManager(manager));
+        ASSERT_TRUE(welcomeShownBefore(session));
+        RunningPet pet(session, false);
+        ASSERT_TRUE(pet.ready);
+        const QString w = pet.shownWindow();
+        EXPECT_TRUE(waitFor([&] {
+            return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380};
+        })) << session.geometry(w).x
+            << "," << session.geometry(w).y;
+        if (clicksPass) expectClicksBesideThePetToFallThrough(session, pet);
+        ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+        session.xdotool({"click", "1"});
+        EXPECT_NE(session.run("xdotool", {"getwindowfocus"}).trimmed(), w) << "it took the focus";
+    }
 }
 
 // One X screen of three RandR monitors of unequal sizes, tops aligned: the output's own

@@ -50,6 +50,16 @@ void XSession::stopBus() {
     bus_->waitForFinished(3000);
 }
 
+bool XSession::startWindowManager(const QStringList& command) {
+    start(command.front(), command.mid(1));
+    return waitFor([&] {
+        const QString check = run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        const QString window = check.section(' ', -1).trimmed();
+        return window.startsWith("0x") &&
+               run("xprop", {"-id", window, "_NET_WM_NAME"}).contains('"');
+    });
+}
+
 QProcess* XSession::start(const QString& program, const QStringList& args,
                           const QProcessEnvironment& extra) {
     return processes_.start(program, args, env_, extra);

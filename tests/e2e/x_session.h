@@ -43,6 +43,9 @@ class XSession {
                     const QProcessEnvironment& extra = {});
     // Ends the session's bus daemon, as when it crashes; the environment keeps its address.
     void stopBus();
+    // On a desktop made without a window manager: starts `command` as its window manager;
+    // true once it manages the screen (it has named itself on the root window).
+    bool startWindowManager(const QStringList& command);
     // Runs a command to its end (at most 10 s) and returns its standard output.
     QString run(const QString& program, const QStringList& args) const;
 
