@@ -176,7 +176,11 @@ int main(int argc, char** argv) {
     // tooltips and the partner stay where they are.)
     std::function<void()> raise;
     if (window->aroundManager()) raise = [w = window.get()] { w->raise(); };
-    desktop->watchWindow(window->winId(), std::move(raise));
+    // A frame around the window takes no clicks beside the pet.
+    const auto framed = [w = window->winId()](std::uintptr_t frame) {
+        x11::passInputShapeToFrame(w, frame);
+    };
+    desktop->watchWindow(window->winId(), std::move(raise), framed);
     if (!qEnvironmentVariableIsEmpty("PETS_PRINT_READY")) {
         window->whenFirstPainted([] {
             std::printf("ready\n");

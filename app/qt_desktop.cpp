@@ -124,10 +124,12 @@ bool QtDesktop::screenDark() const {
     return !waylandIdle_ && idle_->screenDark();
 }
 
-void QtDesktop::watchWindow(std::uintptr_t window, std::function<void()> overlapped) {
+void QtDesktop::watchWindow(std::uintptr_t window, std::function<void()> overlapped,
+                            std::function<void(std::uintptr_t frame)> framed) {
     if (!x11::active() || x11::underWayland()) return;
     if (!sight_) sight_ = std::make_unique<X11WindowSight>();
     sight_->onOverlapped = std::move(overlapped);
+    sight_->onFramed = std::move(framed);
     sight_->watch(window);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Screens and the pointer from Qt, converted to global points with y up from the primary
 // screen's bottom-left; a screen's visible area without the docks' struts where the X window
-// manager publishes no work area (X11Struts). Time since any input: on a Wayland session from the compositor
-// (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user counts as
-// present); on an X11 session from the X server, else the D-Bus monitor, else the pointer.
+// manager publishes no work area (X11Struts). Time since any input: on a Wayland session from
+// the compositor (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user
+// counts as present); on an X11 session from the X server, else the D-Bus monitor, else the
+// pointer.
 // Key presses from the X server (under Wayland only those that go to X clients). Raw input
 // arriving from the X server makes its socket notifier fire once (an event the frame timer
 // wakes for), and again after the next reading.
@@ -49,8 +50,10 @@ class QtDesktop final : public Desktop {
     bool screenDark() const;
     // Follows whether the pet's window (an X window id) can be seen; on X11 only, not under
     // XWayland, whose stacking leaves out the compositor's own windows. `overlapped`, where
-    // set, is called each time an ordinary window comes over the pet's window.
-    void watchWindow(std::uintptr_t window, std::function<void()> overlapped = nullptr);
+    // set, is called each time an ordinary window comes over the pet's window, and `framed`
+    // with the window manager's frame each time the window is put into one.
+    void watchWindow(std::uintptr_t window, std::function<void()> overlapped,
+                     std::function<void(std::uintptr_t frame)> framed);
     // Whether the window followed is shown but covered by opaque windows above it or off
     // every screen.
     bool windowUnseen() const;

@@ -5,6 +5,7 @@
 #include <xcb/xproto.h>
 
 #include <QGuiApplication>
+#include <QSize>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -138,6 +139,22 @@ void setInputRegion(std::uintptr_t window, const QRect& rect) {
         static_cast<std::uint16_t>(rect.width()), static_cast<std::uint16_t>(rect.height())};
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          static_cast<xcb_window_t>(window), 0, 0, 1, &r);
+    xcb_flush(c);
+}
+
+void passInputShapeToFrame(std::uintptr_t window, std::uintptr_t frame) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const auto size = [c](xcb_window_t w) {
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+        return g ? QSize(g->width, g->height) : QSize();
+    };
+    const auto w = static_cast<xcb_window_t>(window);
+    const auto f = static_cast<xcb_window_t>(frame);
+    const QSize frameSize = size(f);
+    if (frameSize.isEmpty() || frameSize != size(w)) return;
+    xcb_shape_combine(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_SHAPE_SK_INPUT, f, 0, 0, w);
     xcb_flush(c);
 }
 

@@ -38,6 +38,11 @@ void prepareWindow(std::uintptr_t window);
 // window's visible shape is left alone.
 void setInputRegion(std::uintptr_t window, const QRect& rect);
 
+// Where the window manager's `frame` around `window` is no larger than the window (no
+// decorations), the frame takes clicks only where the window does: the window's input shape
+// is copied onto it. (xfwm4 with its compositor gives its frames a full input shape.)
+void passInputShapeToFrame(std::uintptr_t window, std::uintptr_t frame);
+
 // Whether the window manager says (in _NET_SUPPORTED) that it keeps a window above others
 // and shows it on every workspace, as the pet's managed window asks. False without one.
 bool managerKeepsAboveOnEveryWorkspace();

@@ -139,6 +139,7 @@ void X11WindowSight::readWindow(WindowStack::Id id) {
 
 // The root's child that is the window followed or holds it (a window manager's frame).
 void X11WindowSight::findTopLevel() {
+    const WindowStack::Id before = topLevel_;
     topLevel_ = 0;
     WindowStack::Id window = watched_;
     for (int depth = 0; window != 0 && depth < 16; ++depth) {
@@ -147,10 +148,12 @@ void X11WindowSight::findTopLevel() {
         if (!tree) return;
         if (tree->parent == root_) {
             topLevel_ = window;
-            return;
+            break;
         }
         window = tree->parent;
     }
+    if (topLevel_ != 0 && topLevel_ != watched_ && topLevel_ != before && onFramed)
+        onFramed(topLevel_);
 }
 
 void X11WindowSight::followScreen(QScreen* screen) {

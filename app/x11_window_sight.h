@@ -40,6 +40,9 @@ class X11WindowSight final : public QObject {
     // Called each time an ordinary (not override-redirect) window comes to overlap the window
     // followed from above: raised over it, mapped over it, moved onto it.
     std::function<void()> onOverlapped;
+    // Called with the window manager's frame each time the window followed is put into one
+    // (its top-level is then that frame, not the window itself).
+    std::function<void(WindowStack::Id frame)> onFramed;
 
   private:
     void readStack();

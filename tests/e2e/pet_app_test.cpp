@@ -415,17 +415,12 @@ bool welcomeShownBefore(const XSession& session) {
 }
 
 // GNOME's (on Xorg), MATE's and Xfce's window managers keep ordinary windows inside the work
-// area: there too the pet's feet stand on its bottom, and clicks beside the pet pass. (Not yet
-// through Xfce's compositor, whose frame around the pet takes every click on it.)
+// area: there too the pet's feet stand on its bottom, clicks beside the pet pass (also through
+// the frame Xfce's compositor puts around it), and a click on it takes no focus.
 TEST(PetAppUnderWorkAreaKeepers, StandsOnTheGroundAndLetsClicksBesideItThrough) {
-    struct Manager {
-        QStringList command;
-        bool clicksPass;
-    };
-    const Manager managers[] = {{{"metacity"}, true},
-                                {{"xfwm4", "--compositor=off"}, true},
-                                {{"xfwm4", "--compositor=on"}, false}};
-    for (const auto& [manager, clicksPass] : managers) {
+    const QStringList managers[] = {
+        {"metacity"}, {"xfwm4", "--compositor=off"}, {"xfwm4", "--compositor=on"}};
+    for (const QStringList& manager : managers) {
         SCOPED_TRACE(manager.join(' ').toStdString());
         XSession session(false);
         ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
@@ -438,7 +433,7 @@ TEST(PetAppUnderWorkAreaKeepers, StandsOnTheGroundAndLetsClicksBesideItThrough) 
             return session.geometry(w) == Geometry{kWinX, kWinY, 340, 380};
         })) << session.geometry(w).x
             << "," << session.geometry(w).y;
-        if (clicksPass) expectClicksBesideThePetToFallThrough(session, pet);
+        expectClicksBesideThePetToFallThrough(session, pet);
         ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
         session.xdotool({"click", "1"});
         EXPECT_NE(session.run("xdotool", {"getwindowfocus"}).trimmed(), w) << "it took the focus";
@@ -486,11 +481,11 @@ TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
     }
 }
 
-// The screen shrunk to almost nothing and grown again: the pet stands on its ground after
+// The screen shrunk to almost nothing and grown back: the pet stands on its ground after
 // each change, never above it with its head off the screen. (No window manager: none moves
 // the window back onto the screen.)
 TEST(PetAppOnAChangingScreen, StandsOnTheGroundAfterEachChange) {
-    XSession session(false, 7680, 4320);
+    XSession session(false);
     ASSERT_TRUE(session.ready());
     ASSERT_TRUE(welcomeShownBefore(session));
     RunningPet pet(session, false);

@@ -185,7 +185,8 @@ TEST_P(OnWayland, DoesNotFallAsleepWhileANativeWindowIsTypedInto) {
 
 // The pointer rested on the pet (which takes it for stroking) and went on to a native window,
 // where the X server may go on seeing it over the pet: once the user has been away the pet
-// sleeps all the same, and the next key wakes it.
+// sleeps all the same, and the next key wakes it. (The hand on the mouse keeps the user
+// present, 3 s being the away time here, until the pet is stroked.)
 TEST_P(OnWayland, FallsAsleepAfterThePointerRestedOnIt) {
     Output witness = startWitness();
     PetReports reports(session.environment());
@@ -195,7 +196,9 @@ TEST_P(OnWayland, FallsAsleepAfterThePointerRestedOnIt) {
     const PetPlace place = placeOf(pet);
     ASSERT_FALSE(place.window.isEmpty());
     ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
-    ASSERT_TRUE(pet.waitFor("sound nn_petted")) << "resting on the pet did not stroke it";
+    ASSERT_TRUE(waitFor([&] { return session.nudge() && pet.waitFor("sound nn_petted", 250ms); },
+                        20s))
+        << "resting on the pet did not stroke it";
     ASSERT_TRUE(session.pointTo(place.x - 400, place.bodyY - 200));
 
     EXPECT_TRUE(until([&] { return reports.asleep.value_or(false); }, 30s)) << "never fell asleep";

@@ -55,7 +55,9 @@ WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) 
     env_.insert("DBUS_SESSION_BUS_ADDRESS", address);
     failure_ = compositor == Compositor::sway ? startSway() : startMutter();
     if (!failure_.isEmpty()) return;
-    if (!waitFor([&] { return !runIn(env_, "xdotool", {"getdisplaygeometry"}).isEmpty(); }))
+    // mutter starts its Xwayland for the first X client: on a loaded machine that took more
+    // than 10 s once in 120 sessions.
+    if (!waitFor([&] { return !runIn(env_, "xdotool", {"getdisplaygeometry"}).isEmpty(); }, 30s))
         failure_ = "Xwayland does not answer";
 }
 
@@ -205,6 +207,7 @@ bool WaylandSession::remote(const QString& method, const QVariantList& args) {
 }
 
 bool WaylandSession::pointTo(int x, int y) {
+    pointer_ = {x, y};
     // Xwayland may miss the pointer coming back at the very point where it last saw it: the
     // move ends with a 1-point step.
     if (compositor_ == Compositor::sway)
@@ -214,6 +217,15 @@ bool WaylandSession::pointTo(int x, int y) {
     return remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}) &&
            remote("NotifyPointerMotionRelative", {double(x) - 1, double(y)}) &&
            remote("NotifyPointerMotionRelative", {1.0, 0.0});
+}
+
+bool WaylandSession::nudge() {
+    if (compositor_ == Compositor::sway)
+        return ask(*virtualPointer_,
+                   QString("move %1 %2").arg(pointer_.x() + 1).arg(pointer_.y())) &&
+               ask(*virtualPointer_, QString("move %1 %2").arg(pointer_.x()).arg(pointer_.y()));
+    return remote("NotifyPointerMotionRelative", {1.0, 0.0}) &&
+           remote("NotifyPointerMotionRelative", {-1.0, 0.0});
 }
 
 bool WaylandSession::click(const QString& button) {

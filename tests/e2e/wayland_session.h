@@ -9,6 +9,7 @@
 
 #include <QDBusConnection>
 #include <QProcess>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -45,6 +46,8 @@ class WaylandSession {
 
     // The user's hands; each returns once the compositor has taken the input.
     bool pointTo(int x, int y);
+    // A one-point move to the right and back, as a hand resting on the mouse makes.
+    bool nudge();
     bool click(const QString& button);  // "left" or "right"
     bool type(const QString& text);     // lower-case letters
 
@@ -61,6 +64,7 @@ class WaylandSession {
     QProcessEnvironment env_;
     QSize screen_;
     ProcessGroup processes_;  // declared after the folders: ended before they go
+    QPoint pointer_;  // where pointTo() last put the pointer
     QProcess* virtualPointer_ = nullptr;
     QProcess* virtualKeyboard_ = nullptr;
     std::unique_ptr<QDBusConnection> bus_;
