@@ -7,10 +7,10 @@
 #include <QGuiApplication>
 #include <QSize>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
+
+#include "app/xcb_reply.h"
 
 namespace pets::x11 {
 
@@ -25,16 +25,14 @@ xcb_connection_t* connection() {
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    const auto reply = owned(xcb_intern_atom_reply(c, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // Whether some client owns the selection `selection` (a compositing manager its screen's).
 bool selectionOwned(xcb_connection_t* c, xcb_atom_t selection) {
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr),
-        &std::free);
+    const auto reply =
+        owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
     return reply && reply->owner != XCB_WINDOW_NONE;
 }
 
@@ -42,21 +40,15 @@ bool selectionOwned(xcb_connection_t* c, xcb_atom_t selection) {
 // window); empty without one.
 std::string managerName(xcb_connection_t* c) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> check(
-        xcb_get_property_reply(c,
-                               xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"),
-                                                XCB_ATOM_WINDOW, 0, 1),
-                               nullptr),
-        &std::free);
+    const auto check = owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
     if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4) return {};
     const xcb_window_t window =
         *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> name(
-        xcb_get_property_reply(
-            c,
-            xcb_get_property(c, 0, window, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64),
-            nullptr),
-        &std::free);
+    const auto name = owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64),
+        nullptr));
     if (!name || name->format != 8) return {};
     return {static_cast<const char*>(xcb_get_property_value(name.get())),
             static_cast<std::size_t>(xcb_get_property_value_length(name.get()))};
@@ -102,8 +94,7 @@ bool pointerOverAnyOf(const std::vector<std::uintptr_t>& windows) {
     // Down the stack of windows under the pointer, from the root's child to the innermost.
     xcb_window_t under = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     for (int depth = 0; depth < 8; ++depth) {
-        const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
-            xcb_query_pointer_reply(c, xcb_query_pointer(c, under), nullptr), &std::free);
+        const auto reply = owned(xcb_query_pointer_reply(c, xcb_query_pointer(c, under), nullptr));
         if (!reply || reply->child == XCB_WINDOW_NONE) return false;
         under = reply->child;
         if (std::find(windows.begin(), windows.end(), under) != windows.end()) return true;
@@ -146,8 +137,7 @@ void passInputShapeToFrame(std::uintptr_t window, std::uintptr_t frame) {
     xcb_connection_t* c = connection();
     if (!c) return;
     const auto size = [c](xcb_window_t w) {
-        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+        const auto g = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
         return g ? QSize(g->width, g->height) : QSize();
     };
     const auto w = static_cast<xcb_window_t>(window);
@@ -164,8 +154,7 @@ bool managerKeepsAboveOnEveryWorkspace() {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    const auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 32) return false;
     const auto* supported = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;

@@ -6,14 +6,11 @@
 #include <cstring>
 #include <utility>
 
+#include "app/xcb_reply.h"
+
 namespace pets {
 
 namespace {
-
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> owned(T* reply) {
-    return {reply, &std::free};
-}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const auto reply = owned(xcb_intern_atom_reply(

@@ -8,14 +8,11 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 
+#include "app/xcb_reply.h"
+
 namespace pets {
 
 namespace {
-
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> owned(T* reply) {
-    return {reply, &std::free};
-}
 
 // A window's rectangle with its border, as the server gives it.
 QRect outerRect(int x, int y, int width, int height, int border) {
