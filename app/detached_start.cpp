@@ -15,7 +15,6 @@ bool startDetached(const QStringList& command) {
     process.setArguments(command.mid(1));
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DESKTOP_STARTUP_ID");
     environment.remove("XDG_ACTIVATION_TOKEN");

@@ -1,8 +1,9 @@
 #pragma once
 // Starting other programs the way a desktop starts an app: detached from this process, with
-// no shell, with the standard streams on the null device (an inherited stream would hang
-// whoever reads ours) and without this process's startup-notification or activation token,
-// so the started app does not take the focus.
+// no shell, with standard input and output on the null device (an inherited output would
+// hang whoever reads ours), standard error inherited (so the started app's notices reach
+// where ours do: under a systemd user session, the journal), and without this process's
+// startup-notification or activation token, so the started app does not take the focus.
 
 #include <QString>
 #include <QStringList>

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
+#include <filesystem>
 
 #include "app/detached_start.h"
 #include "app/qt_workspace.h"
@@ -59,10 +60,16 @@ class Probe : public ::testing::Test {
     QtWorkspace workspace;
 };
 
-TEST_F(Probe, ABundleStartsDetachedOnTheNullDeviceWithoutOurToken) {
+// Where this process's standard error goes, as the probe reports its own.
+std::string ourStandardError() {
+    return std::filesystem::read_symlink("/proc/self/fd/2").string() + "\n";
+}
+
+TEST_F(Probe, ABundleStartsDetachedOnTheNullDeviceButOurErrorsWithoutOurToken) {
     writeFile(bundle() + "/bundle.ini", "[Bundle]\nExecutable=probe\n");
     ASSERT_TRUE(workspace.openApp(bundle().toStdString()));
-    EXPECT_EQ(awaitFile(report), "/dev/null\n/dev/null\n/dev/null\nargs:\ntoken:none\n");
+    EXPECT_EQ(awaitFile(report),
+              "/dev/null\n/dev/null\n" + ourStandardError() + "args:\ntoken:none\n");
 }
 
 TEST_F(Probe, ADesktopEntryRunsItsExecLineWithoutAShell) {
@@ -71,7 +78,7 @@ TEST_F(Probe, ADesktopEntryRunsItsExecLineWithoutAShell) {
                          "\" one 'two;three' %U\n");
     ASSERT_TRUE(workspace.openApp(entry.toStdString()));
     EXPECT_EQ(awaitFile(report),
-              "/dev/null\n/dev/null\n/dev/null\nargs:one 'two;three'\ntoken:none\n");
+              "/dev/null\n/dev/null\n" + ourStandardError() + "args:one 'two;three'\ntoken:none\n");
 }
 
 TEST_F(Probe, NothingStartsFromABundleWithoutAPlainExecutableName) {

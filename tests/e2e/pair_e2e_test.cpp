@@ -338,7 +338,8 @@ TEST_F(PairApps, TheLauncherStartsBothOnceAndEndsSoonAfter) {
     EXPECT_EQ(launcher->exitCode(), 0);
     EXPECT_LT(ms, 9000) << "ended by the 10 s limit, not after its opens";
     EXPECT_TRUE(launcher->readAllStandardOutput().isEmpty());
-    EXPECT_TRUE(launcher->readAllStandardError().isEmpty());
+    // The second 糯糯 says why it does not start; the launcher itself says nothing.
+    EXPECT_FALSE(launcher->readAllStandardError().contains("petlauncher:"));
 
     ASSERT_TRUE(until([&] { return heardFrom("duoduo", "state"); }, 15s));
     ASSERT_NE(detachedPet("duoduo"), 0);
@@ -348,6 +349,25 @@ TEST_F(PairApps, TheLauncherStartsBothOnceAndEndsSoonAfter) {
     const QString windows =
         session.run("xdotool", {"search", "--onlyvisible", "--classname", "nuonuopet"});
     EXPECT_EQ(windows.split('\n', Qt::SkipEmptyParts).size(), 1) << "one 糯糯 only";
+}
+
+// The pets it starts print their notices where the launcher's own go (its standard error):
+// 糯糯's settings file, which does not read as settings, is kept aside, and it says so there.
+TEST_F(PairApps, ThePetsTheLauncherStartsSayTheirNoticesWhereItWould) {
+    QFile settings(session.configHome() + "/mosswick/nuonuopet.ini");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("welcomeShown.v1=yes\n");
+    settings.close();
+    QProcess* launcher = session.start(PETS_LAUNCHER_EXE, {});
+    ASSERT_TRUE(launcher->waitForFinished(12000));
+    EXPECT_EQ(launcher->exitCode(), 0);
+    QString said;
+    EXPECT_TRUE(waitFor([&] {
+        launcher->waitForReadyRead(20);
+        said += QString::fromUtf8(launcher->readAllStandardError());
+        return said.contains("nuonuopet:") && said.contains("kept as");
+    })) << said.toStdString();
+    EXPECT_TRUE(until([&] { return detachedPet("nuonuo") != 0 && detachedPet("duoduo") != 0; }));
 }
 
 // A launcher copied without the apps its links point at starts nothing, says which are missing
