@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -18,6 +19,8 @@
 #include "app/frame_admission.h"
 #include "app/frame_timer.h"
 #include "app/menu_closer.h"
+#include "app/pet_command_line.h"
+#include "app/pet_control.h"
 #include "app/pet_window.h"
 #include "app/qt_alerts.h"
 #include "app/qt_clock.h"
@@ -86,6 +89,10 @@ int main(int argc, char** argv) {
     prepareEnvironment();
     const Char& c = theChar();
     const QString appId = QString::fromStdString(c.id) + "pet";
+    if (const std::optional<int> exitCode =
+            runCommandLine(argc, argv, appId, QString::fromStdString(c.title))) {
+        return *exitCode;
+    }
     if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
         const x11::DisplayProbe display = x11::probeDisplay();
         if (!display.reachable) {
@@ -163,6 +170,9 @@ int main(int argc, char** argv) {
             .awaySeconds = awaySeconds(),
         });
     attachArtwork(app.pet(), store);
+    // Other programs of the user (`nuonuopet --quit`, the launcher's) may ask it to quit.
+    PetControl control([&app] { app.quit(); });
+    control.exportOn(bus);
     const auto admission = std::make_shared<FrameAdmission>(*desktop, app.pet());
     window->attach(
         app.pointer(),

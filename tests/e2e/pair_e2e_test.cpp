@@ -370,6 +370,47 @@ TEST_F(PairApps, ThePetsTheLauncherStartsSayTheirNoticesWhereItWould) {
     EXPECT_TRUE(until([&] { return detachedPet("nuonuo") != 0 && detachedPet("duoduo") != 0; }));
 }
 
+// Without a tray the pets can be ended from the command line (and the desktop entries'
+// quit actions, which run it): each says bye as its menu's "退出" does. --help needs neither
+// a display nor a bus.
+TEST_F(PairApps, TheCommandLineQuitsThePetsAsTheirMenuDoes) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    ASSERT_TRUE(
+        until([&] { return heardFrom("nuonuo", "state") && heardFrom("duoduo", "state"); }, 15s));
+    const auto run = [&](const QString& program, const QStringList& args, QString* out = nullptr) {
+        QProcess process;
+        process.setProcessEnvironment(session.environment());
+        process.start(program, args);
+        if (!process.waitForFinished(10000)) return -1;
+        if (out) {
+            *out =
+                QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        }
+        return process.exitCode();
+    };
+    EXPECT_EQ(run(PETS_NUONUO_EXE, {"--quit"}), 0);
+    EXPECT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); })) << "糯糯 said no bye";
+    EXPECT_TRUE(nuonuo.process->waitForFinished(5000)) << "糯糯 did not end";
+    QString said;
+    EXPECT_EQ(run(PETS_NUONUO_EXE, {"--quit"}, &said), 1) << "none runs";
+    EXPECT_TRUE(said.contains("not running")) << said.toStdString();
+
+    EXPECT_EQ(run(PETS_LAUNCHER_EXE, {"--quit"}), 0);
+    EXPECT_TRUE(until([&] { return heardFrom("duoduo", "bye"); })) << "朵朵 said no bye";
+    EXPECT_TRUE(duoduo.process->waitForFinished(5000)) << "朵朵 did not end";
+
+    QProcess help;
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+        bare.remove(name);
+    help.setProcessEnvironment(bare);
+    help.start(PETS_NUONUO_EXE, {"--help"});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().startsWith("Usage: nuonuopet"));
+}
+
 // A launcher copied without the apps its links point at starts nothing, says which are missing
 // and ends with a failure.
 TEST(CopiedLauncher, WithBrokenLinksSaysWhichAppsAreMissingAndFails) {

@@ -25,9 +25,11 @@ desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
 for entry in "${entries[@]}"; do
-    exec_line=$(grep '^Exec=' "$entry")
+    exec_line=$(grep -m1 '^Exec=' "$entry")
     [[ "$exec_line" =~ ^Exec=\"([^\"]*)\"$ ]] || fail "$entry: unexpected Exec line: $exec_line"
     [[ -x "${BASH_REMATCH[1]}" ]] || fail "$entry: Exec names no executable: ${BASH_REMATCH[1]}"
+    quit_line=$(sed -n '/^\[Desktop Action quit\]/,/^\[/p' "$entry" | grep '^Exec=')
+    [[ "$quit_line" == "$exec_line --quit" ]] || fail "$entry: unexpected quit action: $quit_line"
     grep -q '^Categories=Game;Amusement;$' "$entry" || fail "$entry: categories"
     icon=$(sed -n 's/^Icon=//p' "$entry")
     for size in 16 22 24 32 48 64 128 256; do
