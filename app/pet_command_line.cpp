@@ -37,8 +37,8 @@ int quitTheRunningPet(int argc, char** argv, const QString& appId, const QString
                          qUtf8Printable(title));
             return 1;
         case QuitAnswer::failed:
-            std::fprintf(stderr, "%s: %s did not take the request to quit: %s\n", qUtf8Printable(appId),
-                         qUtf8Printable(title), qUtf8Printable(why));
+            std::fprintf(stderr, "%s: %s did not take the request to quit: %s\n",
+                         qUtf8Printable(appId), qUtf8Printable(title), qUtf8Printable(why));
             return 1;
     }
     return 1;
