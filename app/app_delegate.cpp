@@ -122,6 +122,11 @@ void AppDelegate::stepFrames(int frames, FrameInput& in, bool partnerOnLast) {
     }
 }
 
+void AppDelegate::hold() {
+    held_ = true;
+    if (partner_) partner_->report();
+}
+
 void AppDelegate::resumeAfterHold(double now) {
     if (!held_) return;
     held_ = false;

@@ -79,8 +79,8 @@ class AppDelegate {
     void catchUp();
     // The frames are held (a menu or a modal message is open) instead of a tick: the pet
     // stands still meanwhile, and the next tick or catch-up after the hold steps at most
-    // kResumeFrames, as after any other stall.
-    void hold() { held_ = true; }
+    // kResumeFrames, as after any other stall. Its partner still hears where it is.
+    void hold();
     Menu buildMenu() const;
     // Runs a menu item's command.
     void perform(MenuAction action, const std::string& value);

@@ -200,9 +200,8 @@ int main(int argc, char** argv) {
 
     QObject::connect(&qtApp, &QCoreApplication::aboutToQuit,
                      [&app] { app.applicationWillTerminate(); });
-    app.applicationDidFinishLaunching();
-
-    // Frames hold while a menu or a modal message is open (closing it is input).
+    // Frames hold while a menu or a modal message is open (closing it is input). The timer runs
+    // from before the launch, so a welcome that opens there holds it as any message does.
     const auto held = [] {
         return QApplication::activePopupWidget() || QApplication::activeModalWidget();
     };
@@ -216,5 +215,6 @@ int main(int argc, char** argv) {
             if (!held()) app.catchUp();
         });
     timer.start();
+    app.applicationDidFinishLaunching();
     return QApplication::exec();
 }

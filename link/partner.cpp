@@ -42,11 +42,7 @@ Partner::Partner(Pet& pet, std::shared_ptr<BusTransport> bus, std::shared_ptr<Sc
 }
 
 void Partner::tick() {
-    const double now = hooks_.now();
-    if (now - lastStateSent_ > kStateEvery) {
-        lastStateSent_ = now;
-        link_.send("state", {{"x", pet_.x}, {"y", pet_.y}, {"sleep", pet_.mode == Mode::sleep}});
-    }
+    report();
     const bool alive = link_.alive();
     if (alive != lastAlive_ || link_.partnerSleeping != lastSleeping_) {
         lastAlive_ = alive;
@@ -54,6 +50,14 @@ void Partner::tick() {
         hooks_.menuChanged();
     }
     keepApart();
+}
+
+void Partner::report() {
+    const double now = hooks_.now();
+    if (now - lastStateSent_ > kStateEvery) {
+        lastStateSent_ = now;
+        link_.send("state", {{"x", pet_.x}, {"y", pet_.y}, {"sleep", pet_.mode == Mode::sleep}});
+    }
 }
 
 double Partner::quietUntil() const {

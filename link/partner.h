@@ -38,6 +38,9 @@ class Partner {
     // Every frame: the position report every 0.8 s, the menu when the partner's presence or
     // sleep changed, and keeping apart.
     void tick();
+    // While the frames are held (a menu or message open): the position report alone, when it
+    // is due, so the partner goes on seeing the pet that is there.
+    void report();
     // Until when (on the hooks' clock) tick() would do nothing, for a pet that stays where it
     // is and no message from the partner: the next position report, the partner falling
     // silent; the distant past when the next tick acts (or, overlapping the partner, may).

@@ -75,6 +75,19 @@ TEST(PartnerPresence, APartnerThatStopsReportingIsGone3SecondsAfterItsLastState)
     EXPECT_EQ(f.a.status->builds, builds + 1);
 }
 
+// A pet whose frames are held (its welcome or menu open: the frame timer calls hold() every
+// half second instead of ticking) is there all the same for its partner.
+TEST(PartnerPresence, APetWhoseFramesAreHeldGoesOnReporting) {
+    PairFixture f;
+    f.bHangs = true;
+    for (int i = 0; i < 12; ++i) {
+        f.b.app->hold();
+        f.frames(0.5);
+        ASSERT_TRUE(f.a.app->partner()->link().alive()) << "gone after " << 0.5 * (i + 1) << " s";
+    }
+    EXPECT_EQ(entry(f.a.status->menu, 4).title, "找朵朵玩");
+}
+
 TEST(PartnerMenu, EntriesFollowThePartner) {
     PairFixture f;
     Menu menu = f.a.app->buildMenu();

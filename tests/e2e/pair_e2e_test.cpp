@@ -152,6 +152,19 @@ TEST(PairFirstRun, EachWelcomeStandsBesideItsOwnPetWithItsName) {
     EXPECT_LE(d->at.y + d->at.height, XSession::kHeight - 214);
 }
 
+// A pet whose welcome is open is on the screen, and so for its partner too: 朵朵's menu shows
+// 糯糯 running while 糯糯 still welcomes the user.
+TEST_F(PairApps, APetStillWelcomingTheUserIsThereForItsPartner) {
+    QFile::remove(session.configHome() + "/mosswick/nuonuopet.ini");  // its first run
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    ASSERT_TRUE(welcomeOf(session, nuonuo)) << "no welcome";
+    TracedPet duoduo(session, PETS_DUODUO_EXE);
+    EXPECT_TRUE(until([&] { return duoduo.seesPartner(); }, 15s))
+        << duoduo.lastMenu().toStdString();
+    EXPECT_EQ(session.visibleWindowsOf(nuonuo.process->processId()).size(), 2u)
+        << "the welcome closed meanwhile";
+}
+
 TEST_F(PairApps, SeeEachOtherWithinASecondAndPlayTogether) {
     TracedPet nuonuo(session, PETS_NUONUO_EXE);
     TracedPet duoduo(session, PETS_DUODUO_EXE);
