@@ -1,12 +1,12 @@
 // Entry point of a pet app: one built-in character (chosen at build time), one window, one
 // status item, a frame tick that wakes for the frames drawn.
+#include <malloc.h>
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <malloc.h>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -152,8 +152,7 @@ int main(int argc, char** argv) {
             .popUpMenu =
                 [](const Menu& menu, const MenuCommand& run) {
                     const std::unique_ptr<QMenu> shown = toQMenu(menu, run);
-                    if (x11::underWayland())
-                        MenuCloser::closeWhenThePointerStaysAway(*shown);
+                    if (x11::underWayland()) MenuCloser::closeWhenThePointerStaysAway(*shown);
                     shown->exec(QCursor::pos());
                 },
             .terminate = [] { QCoreApplication::quit(); },

@@ -11,16 +11,14 @@ namespace pets {
 namespace {
 
 void printUsage(std::FILE* to, const QString& appId, const QString& title) {
-    const QByteArray id = appId.toLocal8Bit();
-    const QByteArray name = title.toUtf8();
-    std::fprintf(to, "Usage: %s [--quit | --help | --version]\n", id.constData());
+    std::fprintf(to, "Usage: %s [--quit | --help | --version]\n", qUtf8Printable(appId));
     std::fprintf(to,
                  "Starts %s, the desktop pet (one for each user: a second start ends at once).\n",
-                 name.constData());
+                 qUtf8Printable(title));
     std::fprintf(to,
                  "  --quit     asks the running %s to say goodbye and end, as its menu's "
                  "\"退出\" does\n",
-                 name.constData());
+                 qUtf8Printable(title));
     std::fprintf(to,
                  "  --help     prints this and ends\n"
                  "  --version  prints the version and ends\n");

@@ -136,8 +136,8 @@ PetWindow::PetWindow()
     // workspace (wlroots compositors' XWayland, bare X servers), the window goes around it:
     // an override-redirect window stays where it is put, above the managed ones, everywhere,
     // and is never given the focus.
-    aroundManager_ = x11::active() && !x11::managerKeepsAboveOnEveryWorkspace();
-    if (aroundManager_) setWindowFlag(Qt::BypassWindowManagerHint);
+    const bool aroundManager = x11::active() && !x11::managerKeepsAboveOnEveryWorkspace();
+    if (aroundManager) setWindowFlag(Qt::BypassWindowManagerHint);
     // Under a Wayland compositor (sway 1.7 and mutter 43 tried) Xwayland hands a window every
     // click on its surface, whatever its input shape: the window covers only the pet.
     fitsToPet_ = x11::underWayland();

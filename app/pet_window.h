@@ -74,7 +74,7 @@ class PetWindow final : public QWidget, public WindowHost {
 
     // Whether the window is override-redirect, kept above the others by no window manager
     // (its owner raises it again when an ordinary window comes over it).
-    bool aroundManager() const { return aroundManager_; }
+    bool aroundManager() const { return windowFlags().testFlag(Qt::BypassWindowManagerHint); }
 
     // Runs `done` once, after the first frame was painted.
     void whenFirstPainted(std::function<void()> done) { view_->onFirstPaint = std::move(done); }
@@ -96,7 +96,6 @@ class PetWindow final : public QWidget, public WindowHost {
     // Under a compositor whose Xwayland gives the whole window the clicks (its input shape
     // unheard), the window shows only the part of the frame the pet is drawn in.
     bool fitsToPet_ = false;
-    bool aroundManager_ = false;
     QRect shown_;  // the part of the frame the window shows, frame points (y down)
     bool compositor_ = true;
     qint64 lastCompositorCheckMs_ = 0;  // monotonic

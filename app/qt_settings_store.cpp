@@ -73,13 +73,15 @@ void QtSettingsStore::load() {
         return;
     }
     if (!isRegularFile(target)) {
-        say_(shown + " is not a regular file (a directory, pipe or device): running with default "
+        say_(shown +
+             " is not a regular file (a directory, pipe or device): running with default "
              "settings, which last until the pet ends.");
         return;
     }
     const std::optional<QByteArray> bytes = readRegularFile(target, kLargestFile);
     if (!bytes && info.size() <= kLargestFile) {
-        say_("cannot read " + shown + ": running with default settings, which last until the "
+        say_("cannot read " + shown +
+             ": running with default settings, which last until the "
              "pet ends; the file is left as it is.");
         return;
     }
@@ -121,9 +123,12 @@ bool QtSettingsStore::keepForeignAside() {
         kept = QFileInfo::exists(backup) || writeAtomically(backup, *foreign_, error);
     }
     if (!kept) {
-        sayOnce(saidUnsaved_, "cannot keep " + file_->toStdString() + ", which does not read as "
-                "the settings, aside as " + backup.toStdString() + " (" + error.toStdString() +
-                "): it is left as it is and the settings last until the pet ends.");
+        sayOnce(saidUnsaved_,
+                "cannot keep " + file_->toStdString() +
+                    ", which does not read as "
+                    "the settings, aside as " +
+                    backup.toStdString() + " (" + error.toStdString() +
+                    "): it is left as it is and the settings last until the pet ends.");
         return false;
     }
     say_(file_->toStdString() + " did not read as the settings: it is kept as " +

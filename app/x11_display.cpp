@@ -7,10 +7,9 @@
 #include <QGuiApplication>
 #include <QSize>
 #include <algorithm>
-#include <cstring>
 #include <string>
 
-#include "app/xcb_reply.h"
+#include "app/xcb_tools.h"
 
 namespace pets::x11 {
 
@@ -20,13 +19,6 @@ xcb_connection_t* connection() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const auto reply = owned(xcb_intern_atom_reply(c, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // Whether some client owns the selection `selection` (a compositing manager its screen's).
@@ -41,14 +33,18 @@ bool selectionOwned(xcb_connection_t* c, xcb_atom_t selection) {
 std::string managerName(xcb_connection_t* c) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto check = owned(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        c,
+        xcb_get_property(c, 0, root, internAtom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0,
+                         1),
         nullptr));
     if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4) return {};
     const xcb_window_t window =
         *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
-    const auto name = owned(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64),
-        nullptr));
+    const auto name =
+        owned(xcb_get_property_reply(c,
+                                     xcb_get_property(c, 0, window, internAtom(c, "_NET_WM_NAME"),
+                                                      internAtom(c, "UTF8_STRING"), 0, 64),
+                                     nullptr));
     if (!name || name->format != 8) return {};
     return {static_cast<const char*>(xcb_get_property_value(name.get())),
             static_cast<std::size_t>(xcb_get_property_value_length(name.get()))};
@@ -74,7 +70,7 @@ DisplayProbe probeDisplay() {
     probe.reachable = xcb_connection_has_error(c) == 0;
     if (probe.reachable) {
         const std::string manager = "_NET_WM_CM_S" + std::to_string(screen);
-        probe.compositor = selectionOwned(c, atom(c, manager.c_str()));
+        probe.compositor = selectionOwned(c, internAtom(c, manager.c_str()));
     }
     xcb_disconnect(c);
     return probe;
@@ -107,16 +103,16 @@ void prepareWindow(std::uintptr_t window) {
     if (!c) return;
     const auto w = static_cast<xcb_window_t>(window);
     const std::uint32_t allDesktops = 0xFFFFFFFF;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL,
-                        32, 1, &allDesktops);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, internAtom(c, "_NET_WM_DESKTOP"),
+                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     const xcb_atom_t states[] = {
-        atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-        atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 4,
-                        states);
+        internAtom(c, "_NET_WM_STATE_STICKY"), internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+        internAtom(c, "_NET_WM_STATE_SKIP_PAGER"), internAtom(c, "_NET_WM_STATE_ABOVE")};
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, internAtom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, 4, states);
     if (managerKeepsWindowsInWorkArea(c)) {
-        const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"),
+        const xcb_atom_t dock = internAtom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, internAtom(c, "_NET_WM_WINDOW_TYPE"),
                             XCB_ATOM_ATOM, 32, 1, &dock);
     }
     xcb_flush(c);
@@ -153,13 +149,13 @@ bool managerKeepsAboveOnEveryWorkspace() {
     if (!c) return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
+        xcb_get_property(c, 0, root, internAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
     const auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 32) return false;
     const auto* supported = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
     const auto has = [&](const char* name) {
-        const xcb_atom_t wanted = atom(c, name);
+        const xcb_atom_t wanted = internAtom(c, name);
         return std::find(supported, supported + count, wanted) != supported + count;
     };
     return has("_NET_WM_STATE_ABOVE") && has("_NET_WM_STATE_STICKY") && has("_NET_WM_DESKTOP");
@@ -168,14 +164,14 @@ bool managerKeepsAboveOnEveryWorkspace() {
 bool hasCompositor() {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    static const xcb_atom_t manager = atom(c, "_NET_WM_CM_S0");
+    static const xcb_atom_t manager = internAtom(c, "_NET_WM_CM_S0");
     return selectionOwned(c, manager);
 }
 
 bool hasXEmbedTray() {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    static const xcb_atom_t tray = atom(c, "_NET_SYSTEM_TRAY_S0");
+    static const xcb_atom_t tray = internAtom(c, "_NET_SYSTEM_TRAY_S0");
     return selectionOwned(c, tray);
 }
 

@@ -3,20 +3,13 @@
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
-#include "app/xcb_reply.h"
+#include "app/xcb_tools.h"
 
 namespace pets {
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const auto reply = owned(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // The CARDINAL values of a window's property; empty when it has none.
 std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name) {
@@ -91,18 +84,14 @@ QRect withoutStrips(QRect area, const std::vector<Strip>& strips) {
 }
 
 X11Struts::X11Struts() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
-        return;
-    }
+    connection_ = connectToDisplay();
+    if (!connection_) return;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     root_ = screen->root;
     rootSize_ = QSize(screen->width_in_pixels, screen->height_in_pixels);
-    workArea_ = atom(connection_, "_NET_WORKAREA");
-    strutPartial_ = atom(connection_, "_NET_WM_STRUT_PARTIAL");
-    strut_ = atom(connection_, "_NET_WM_STRUT");
+    workArea_ = internAtom(connection_, "_NET_WORKAREA");
+    strutPartial_ = internAtom(connection_, "_NET_WM_STRUT_PARTIAL");
+    strut_ = internAtom(connection_, "_NET_WM_STRUT");
     // Events first, then the windows: a change in between comes as an event.
     const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY |
                                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |

@@ -8,7 +8,7 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 
-#include "app/xcb_reply.h"
+#include "app/xcb_tools.h"
 
 namespace pets {
 
@@ -29,18 +29,10 @@ QRect nativeGeometry(const QScreen* screen) {
 }  // namespace
 
 X11WindowSight::X11WindowSight() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
-        return;
-    }
+    connection_ = connectToDisplay();
+    if (!connection_) return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const char opacityName[] = "_NET_WM_WINDOW_OPACITY";
-    const auto opacity = owned(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, sizeof opacityName - 1, opacityName),
-        nullptr));
-    if (opacity) opacityAtom_ = opacity->atom;
+    opacityAtom_ = internAtom(connection_, "_NET_WM_WINDOW_OPACITY");
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection_, &xcb_shape_id);
     if (shape && shape->present) shapeEvent_ = shape->first_event;
     // Events first, then the tree: a change in between comes as an event about a window known.

@@ -113,8 +113,8 @@ std::vector<Screen> unequalMonitors() {
 // Whether a pet `height` points tall stands at `at` on one of `screens`.
 bool onAMonitor(const std::vector<Screen>& screens, Vec2 at, double height) {
     return std::any_of(screens.begin(), screens.end(), [&](const Screen& s) {
-        return at.x >= s.frame.minX() && at.x <= s.frame.maxX() &&
-               at.y >= s.visibleFrame.minY() && at.y <= s.frame.maxY() - 0.5 * height;
+        return at.x >= s.frame.minX() && at.x <= s.frame.maxX() && at.y >= s.visibleFrame.minY() &&
+               at.y <= s.frame.maxY() - 0.5 * height;
     });
 }
 
@@ -181,8 +181,8 @@ TEST(AppTick, ThePetWalksOnlyWhereMonitorsAreAndFollowsThemWhenTheyChange) {
         Vec2 at;
         double min, max;
     };
-    for (const Case& tc : {Case{{600, 0}, 0, 1280}, Case{{1800, 400}, 0, 2560},
-                           Case{{3000, 550}, 0, 3360}}) {
+    for (const Case& tc :
+         {Case{{600, 0}, 0, 1280}, Case{{1800, 400}, 0, 2560}, Case{{3000, 550}, 0, 3360}}) {
         pet.x = tc.at.x;
         pet.y = tc.at.y;
         f.run(1.0 / 60);
@@ -325,13 +325,19 @@ TEST(AppTick, FallsAsleepWhenAwayAndWakesOnReturn) {
     EXPECT_EQ(off.app->pet().mode, Mode::idle);
 }
 
-TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
-    AppFixture f(nuonuoChar());
+// Launched past its welcome, the pet put at `at`.
+Pet& launchedAt(AppFixture& f, Vec2 at) {
     f.settings->values["welcomeShown.v1"] = true;
     f.app->applicationDidFinishLaunching();
     Pet& pet = f.app->pet();
-    pet.x = 700;
-    pet.y = 100;
+    pet.x = at.x;
+    pet.y = at.y;
+    return pet;
+}
+
+TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
+    AppFixture f(nuonuoChar());
+    Pet& pet = launchedAt(f, {700, 100});
     const Vec2 inside{700, 100 + 0.5 * 170};
     const Vec2 outside{700 + 300, 100};
     f.desktop->pointerAt = inside;
@@ -366,11 +372,7 @@ TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
 // asleep, and on the user's return wakes, with its cue, as from any sleep when away.
 TEST(AppTick, APointerLeftOnThePetWhileTheUserIsAwayLetsItSleep) {
     AppFixture f(nuonuoChar());
-    f.settings->values["welcomeShown.v1"] = true;
-    f.app->applicationDidFinishLaunching();
-    Pet& pet = f.app->pet();
-    pet.x = 700;
-    pet.y = 100;
+    Pet& pet = launchedAt(f, {700, 100});
     f.desktop->pointerAt = {700, 100 + 0.5 * 170};
     f.run(1.5);
     ASSERT_EQ(pet.poseName, "petted");
@@ -399,10 +401,10 @@ TEST(AppLaunch, ClicksReachTheWindowOnlyOverThePetsBodyWhereverThePointerIs) {
         double dy;
         bool pet;
     };
-    for (const Case& tc : {Case{0, 80, true}, Case{0.6 * 170, 80, false},
-                           Case{0.49 * 170, 80, true}, Case{-0.49 * 170, 80, true},
-                           Case{0, -10, false}, Case{0, -5, true},
-                           Case{0, 1.05 * 170 + 14 - 1, true}, Case{0, 1.05 * 170 + 14 + 1, false}}) {
+    for (const Case& tc :
+         {Case{0, 80, true}, Case{0.6 * 170, 80, false}, Case{0.49 * 170, 80, true},
+          Case{-0.49 * 170, 80, true}, Case{0, -10, false}, Case{0, -5, true},
+          Case{0, 1.05 * 170 + 14 - 1, true}, Case{0, 1.05 * 170 + 14 + 1, false}}) {
         EXPECT_EQ(takes(tc.dx, tc.dy), tc.pet) << tc.dx << "," << tc.dy;
     }
     // Neither the pointer nor a drag changes it.

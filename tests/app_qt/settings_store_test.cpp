@@ -59,12 +59,16 @@ class ScopedEnv {
   public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
   private:
@@ -278,8 +282,7 @@ TEST_F(SettingsFile, NoHomeOrAnUnwritableFileKeepsTheSwitchesForTheSession) {
         const char* home;
     };
     const QByteArray blockedHome = blocked.path().toLocal8Bit();
-    for (const Case& tc : {Case{"no home", nullptr, nullptr},
-                           Case{"home is /", nullptr, "/"},
+    for (const Case& tc : {Case{"no home", nullptr, nullptr}, Case{"home is /", nullptr, "/"},
                            Case{"unwritable", blockedHome.constData(), "/nonexistent"}}) {
         ScopedEnv xdg("XDG_CONFIG_HOME", tc.configHome);
         ScopedEnv home("HOME", tc.home);

@@ -285,9 +285,7 @@ TEST_F(PairApps, OutputThatNobodyReadsDoesNotEndThePet) {
     QProcessEnvironment env;
     env.insert("PETS_TRACE", "1");  // a line for every menu and sound cue
     session.start("sh", {"-c", "\"$0\" | true", PETS_NUONUO_EXE}, env);
-    EXPECT_TRUE(until([&] {
-        return statesFrom("nuonuo") >= 3;
-    })) << "the pet vanished";
+    EXPECT_TRUE(until([&] { return statesFrom("nuonuo") >= 3; })) << "the pet vanished";
     ASSERT_NE(detachedPet("nuonuo"), 0);
 }
 
@@ -310,11 +308,7 @@ TEST_F(PairApps, SettingTheSystemClockBackOrForwardChangesNothing) {
         file.write(shift);
         file.close();
         heard.clear();
-        EXPECT_TRUE(until(
-            [&] {
-                return statesFrom("nuonuo") >= 3;
-            },
-            5s))
+        EXPECT_TRUE(until([&] { return statesFrom("nuonuo") >= 3; }, 5s))
             << "糯糯 stopped reporting after the clock moved by " << shift << " s";
         EXPECT_TRUE(duoduo.seesPartner()) << shift;
     }

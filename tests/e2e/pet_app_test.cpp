@@ -74,8 +74,10 @@ struct RunningPet {
         QString dialog;
         const bool shown = waitFor([&] {
             for (const QString& w : x.visibleWindowsOf(process->processId())) {
-                if (x.geometry(w).width != 340) dialog = w;
-                else petAtWelcome = x.geometry(w);
+                if (x.geometry(w).width != 340)
+                    dialog = w;
+                else
+                    petAtWelcome = x.geometry(w);
             }
             return !dialog.isEmpty() && petAtWelcome.width == 340;
         });
@@ -507,7 +509,8 @@ TEST(PetAppOnAChangingScreen, StandsOnTheGroundAfterEachChange) {
         EXPECT_TRUE(waitFor([&] {
             const Geometry g = session.geometry(w);
             return g.y + 380 - 22 == size.height;
-        })) << size.mode << ": " << session.geometry(w).x << "," << session.geometry(w).y;
+        })) << size.mode
+            << ": " << session.geometry(w).x << "," << session.geometry(w).y;
         // It stays a while on each size: past the half second in which the pet takes a
         // window off its asked place for a window manager's answer (two reports).
         const int before = reports.count;

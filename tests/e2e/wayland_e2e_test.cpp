@@ -48,8 +48,9 @@ struct Output {
         return false;
     }
     bool waitFor(const QString& prefix, std::chrono::milliseconds timeout = 10s) {
-        return e2e::waitFor([&] { return printed([&](const QString& l) { return l.startsWith(prefix); }); },
-                            timeout);
+        return e2e::waitFor(
+            [&] { return printed([&](const QString& l) { return l.startsWith(prefix); }); },
+            timeout);
     }
     QProcess* process;
     QStringList lines;
@@ -121,7 +122,8 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
             const Geometry g = session.geometry(place.window);
             shown = QRect(g.x, g.y, g.width, g.height);
             return (frame.contains(shown) || raised.contains(shown)) && shown.width() < 340;
-        })) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        })) << shown.x()
+            << "," << shown.y() << " " << shown.width() << "x" << shown.height();
         place.x = frame.x() + 170;
         place.bodyY = (frame.contains(shown) ? frame.y() : raised.y()) + 380 - 22 - 100;
         return place;
@@ -196,8 +198,8 @@ TEST_P(OnWayland, FallsAsleepAfterThePointerRestedOnIt) {
     const PetPlace place = placeOf(pet);
     ASSERT_FALSE(place.window.isEmpty());
     ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
-    ASSERT_TRUE(waitFor([&] { return session.nudge() && pet.waitFor("sound nn_petted", 250ms); },
-                        20s))
+    ASSERT_TRUE(
+        waitFor([&] { return session.nudge() && pet.waitFor("sound nn_petted", 250ms); }, 20s))
         << "resting on the pet did not stroke it";
     ASSERT_TRUE(session.pointTo(place.x - 400, place.bodyY - 200));
 

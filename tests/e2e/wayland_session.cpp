@@ -55,8 +55,9 @@ WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) 
     env_.insert("DBUS_SESSION_BUS_ADDRESS", address);
     failure_ = compositor == Compositor::sway ? startSway() : startMutter();
     if (!failure_.isEmpty()) return;
-    // mutter starts its Xwayland for the first X client: on a loaded machine that took more
-    // than 10 s once in 120 sessions.
+    // mutter starts its Xwayland for the first X client. It failed to answer twice here (once
+    // past 10 s, once past 30 s), both times with other tests' X servers starting beside it;
+    // the test command runs these tests alone.
     if (!waitFor([&] { return !runIn(env_, "xdotool", {"getdisplaygeometry"}).isEmpty(); }, 30s))
         failure_ = "Xwayland does not answer";
 }
@@ -90,8 +91,12 @@ QString WaylandSession::startSway() {
         if (!user) return QString("no user %1: run scripts/install-deps.sh --test").arg(kSwayUser);
         if (::chown(dir.toLocal8Bit().constData(), user->pw_uid, user->pw_gid) != 0)
             return "cannot hand " + dir + " to " + kSwayUser;
-        command = QStringList{"setpriv", "--reuid", QString::number(user->pw_uid), "--regid",
-                              QString::number(user->pw_gid), "--clear-groups"} +
+        command = QStringList{"setpriv",
+                              "--reuid",
+                              QString::number(user->pw_uid),
+                              "--regid",
+                              QString::number(user->pw_gid),
+                              "--clear-groups"} +
                   command;
     }
     const passwd* me = ::getpwuid(::geteuid());
@@ -199,9 +204,9 @@ bool WaylandSession::ask(QProcess& device, const QString& command) {
 }
 
 bool WaylandSession::remote(const QString& method, const QVariantList& args) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        "org.gnome.Mutter.RemoteDesktop", remoteSession_, "org.gnome.Mutter.RemoteDesktop.Session",
-        method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.gnome.Mutter.RemoteDesktop", remoteSession_,
+                                       "org.gnome.Mutter.RemoteDesktop.Session", method);
     call.setArguments(args);
     return bus_->call(call).type() == QDBusMessage::ReplyMessage;
 }

@@ -8,8 +8,8 @@
 // ended by PID when the session goes.
 
 #include <QDBusConnection>
-#include <QProcess>
 #include <QPoint>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -64,7 +64,7 @@ class WaylandSession {
     QProcessEnvironment env_;
     QSize screen_;
     ProcessGroup processes_;  // declared after the folders: ended before they go
-    QPoint pointer_;  // where pointTo() last put the pointer
+    QPoint pointer_;          // where pointTo() last put the pointer
     QProcess* virtualPointer_ = nullptr;
     QProcess* virtualKeyboard_ = nullptr;
     std::unique_ptr<QDBusConnection> bus_;
