@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     }
 
     const QString resources = resourceDirectory();
-    auto desktop = std::make_shared<QtDesktop>();
+    auto desktop = std::make_shared<QtDesktop>(bus);
     ArtStore store(resources);
     auto window = std::make_shared<PetWindow>();
     const std::shared_ptr<StatusItem> status = traced(
@@ -206,7 +206,11 @@ int main(int argc, char** argv) {
     };
     FrameTimer timer(
         [&app, held] {
-            if (!held()) return app.tick();
+            if (!held()) {
+                const double wait = app.tick();
+                traceLook(app.pet());
+                return wait;
+            }
             app.hold();
             return AppDelegate::kMaxWait * AppDelegate::kFrame;
         },

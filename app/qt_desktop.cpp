@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/compositor_bridge.h"
 #include "app/session_idle.h"
 #include "app/wayland_idle.h"
 #include "app/x11_display.h"
@@ -40,7 +41,7 @@ Vec2 toYUp(QPointF global) {
     return {global.x(), primaryBottomEdge() - global.y()};
 }
 
-QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {
+QtDesktop::QtDesktop(QDBusConnection bus) : idle_(std::make_unique<X11Idle>()) {
     if (const int socket = idle_->rawInputSocket(); socket >= 0) {
         rawInput_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
         // The notifier rests until the next tick has read what came (it rearms it).
@@ -52,7 +53,10 @@ QtDesktop::QtDesktop() : idle_(std::make_unique<X11Idle>()) {
     }
     if (x11::active() && !x11::underWayland()) struts_ = std::make_unique<X11Struts>();
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (wayland) waylandIdle_ = std::make_unique<WaylandIdle>();
+    if (wayland) {
+        waylandIdle_ = std::make_unique<WaylandIdle>();
+        bridge_ = std::make_unique<CompositorBridge>(std::move(bus));
+    }
     sessionIdle_ = std::make_unique<SessionIdle>(!wayland);
     if (wayland && !waylandIdle_->available() && !sessionIdle_->available()) {
         std::fprintf(stderr,
@@ -92,8 +96,19 @@ QRect QtDesktop::availableArea(const QScreen& screen) const {
 }
 
 // Asking for the pointer is a round trip to the server: ask after raw motion only, and twice
-// a second anyway (a pointer warped by a program makes no raw motion).
+// a second anyway (a pointer warped by a program makes no raw motion). Where the compositor
+// reports the pointer, its place stands: the X server's is stale over the compositor's windows.
 Vec2 QtDesktop::pointer() const {
+    const auto reported = bridge_ ? bridge_->pointer() : std::nullopt;
+    if (const QScreen* primary = QGuiApplication::primaryScreen(); reported && primary) {
+        rearm();
+        // The compositor's layout is the X screen (Xwayland's root), which Qt may scale.
+        const QRect desktop = primary->virtualGeometry();
+        return toYUp(
+            {desktop.x() + double(reported->at.x()) * desktop.width() / reported->layout.width(),
+             desktop.y() +
+                 double(reported->at.y()) * desktop.height() / reported->layout.height()});
+    }
     if (idle_->pointerMayHaveMoved() || !sincePointer_.isValid() ||
         sincePointer_.elapsed() >= kPointerRefreshMs) {
         pointer_ = QCursor::pos();
@@ -138,9 +153,11 @@ bool QtDesktop::windowUnseen() const {
 }
 
 double QtDesktop::secondsSinceKeyDown() const {
-    const double kd = idle_->secondsSinceKeyDown();
+    double sinceKey = idle_->secondsSinceKeyDown();
     rearm();
-    return kd < 0 ? kUnknownKeyDown : kd;
+    if (const double reported = bridge_ ? bridge_->secondsSinceKeyDown() : -1; reported >= 0)
+        sinceKey = sinceKey < 0 ? reported : std::min(sinceKey, reported);
+    return sinceKey < 0 ? kUnknownKeyDown : sinceKey;
 }
 
 }  // namespace pets

@@ -5,10 +5,13 @@
 // the compositor (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user
 // counts as present); on an X11 session from the X server, else the D-Bus monitor, else the
 // pointer.
-// Key presses from the X server (under Wayland only those that go to X clients). Raw input
+// On a Wayland session the pointer and key presses come from the compositor too where it
+// reports them (CompositorBridge); the X server sees them over X clients only.
+// Key presses from the X server. Raw input
 // arriving from the X server makes its socket notifier fire once (an event the frame timer
 // wakes for), and again after the next reading.
 
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QPointF>
@@ -24,6 +27,7 @@ class QScreen;
 
 namespace pets {
 
+class CompositorBridge;
 class SessionIdle;
 class WaylandIdle;
 class X11Idle;
@@ -38,7 +42,8 @@ Vec2 toYUp(QPointF global);
 
 class QtDesktop final : public Desktop {
   public:
-    QtDesktop();
+    // `bus`: the session bus, where the compositor reports on a Wayland session.
+    explicit QtDesktop(QDBusConnection bus);
     ~QtDesktop() override;
 
     std::vector<Screen> screens() const override;
@@ -68,6 +73,7 @@ class QtDesktop final : public Desktop {
     std::unique_ptr<QSocketNotifier> rawInput_;  // null without raw events
     std::unique_ptr<WaylandIdle> waylandIdle_;   // on a Wayland session only
     std::unique_ptr<SessionIdle> sessionIdle_;   // where the X server or compositor cannot tell
+    std::unique_ptr<CompositorBridge> bridge_;   // on a Wayland session only
     std::unique_ptr<X11WindowSight> sight_;      // once a window is followed
     std::unique_ptr<X11Struts> struts_;          // on X11 only, not under XWayland
     mutable QPoint pointer_;                     // Qt's global coordinates, last asked

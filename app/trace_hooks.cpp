@@ -80,4 +80,18 @@ void traceFramesHeld(bool held) {
     if (tracing()) printLine(held ? "frames held" : "frames resumed");
 }
 
+void traceLook(const Pet& pet) {
+    if (!tracing()) return;
+    // A side counts once the eyes are well over (a third of the way), so that the gaze easing
+    // back and forth around the middle prints nothing.
+    static int side = 0;  // -1 left, +1 right, 0 not yet known
+    static bool typing = false;
+    const int now = pet.gazeX > 1.0 / 3 ? 1 : pet.gazeX < -1.0 / 3 ? -1 : side;
+    if (now != side) printLine(now > 0 ? "eyes right" : "eyes left");
+    side = now;
+    if (!typing && pet.typingA > 0.5) printLine("typing");
+    if (pet.typingA > 0.5) typing = true;
+    if (pet.typingA < 0.05) typing = false;
+}
+
 }  // namespace pets

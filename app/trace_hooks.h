@@ -4,11 +4,14 @@
 // its top-level titles joined by "|"), for every sound cue played ("sound " and the
 // file's base name) and when frames stop and start again because nothing of the pet could be
 // seen (the screen went dark, its window was covered or off every screen) and then could
-// ("frames held", "frames resumed").
+// ("frames held", "frames resumed"); and what the pet's eyes and paws follow: "eyes left" or
+// "eyes right" each time its gaze goes over to that side, "typing" each time it starts to type
+// along with the user.
 
 #include <memory>
 
 #include "app/menu.h"
+#include "pet/pet.h"
 #include "pet/sound_out.h"
 
 namespace pets {
@@ -18,5 +21,8 @@ std::shared_ptr<StatusItem> traced(std::shared_ptr<StatusItem> item);
 std::shared_ptr<SoundOut> traced(std::shared_ptr<SoundOut> out);
 // Prints "frames held" or "frames resumed" when PETS_TRACE is set.
 void traceFramesHeld(bool held);
+// Prints what changed of the gaze's side and the typing since the last call, when PETS_TRACE
+// is set; called after each frame step.
+void traceLook(const Pet& pet);
 
 }  // namespace pets

@@ -14,47 +14,12 @@
 #include <functional>
 
 #include "app/dbus_bus_transport.h"
+#include "tests/app_qt/private_bus.h"
 
 namespace pets {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Spins the event loop until `condition` holds or 5 s pass.
-bool waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-class PrivateBus : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        ASSERT_TRUE(daemon_.waitForReadyRead(5000));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        ASSERT_TRUE(connect("a").isConnected());
-    }
-    void TearDown() override {
-        for (const QString& name : names_)
-            QDBusConnection::disconnectFromBus(name);
-        daemon_.terminate();
-        daemon_.waitForFinished(3000);
-    }
-    // A connection of its own to the private bus, as another process would have.
-    QDBusConnection connect(const QString& name) {
-        names_.push_back(name);
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-  private:
-    QProcess daemon_;
-    QString address_;
-    QStringList names_;
-};
 
 const QString kOwned = QStringLiteral("com.mosswick.onepet");
 
@@ -76,7 +41,7 @@ TEST_F(PrivateBus, EveryListenerHearsTheMessageWithItsTypes) {
                              {"x", 1290.5},
                              {"sleep", false}};
     one.post(sent);
-    ASSERT_TRUE(waitFor([&] { return heardByOne.size() == 1 && heardByTwo.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return heardByOne.size() == 1 && heardByTwo.size() == 1; }));
     EXPECT_EQ(heardByOne[0], sent);
     EXPECT_EQ(heardByTwo[0], sent);
 }
@@ -102,7 +67,7 @@ TEST_F(PrivateBus, DropsOtherShapesAndLeavesOutOtherTypes) {
                          {"inner", QVariant::fromValue(QDBusVariant(1.5))},
                          {"name", "hop"}};
     other.send(mixed);
-    ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !heard.empty(); }));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], (BusMessage{{"type", std::string("evt")}, {"name", std::string("hop")}}));
@@ -118,7 +83,7 @@ TEST_F(PrivateBus, StopsDeliveringToAnEmptyReceiver) {
     bool probed = false;
     probe.listen([&](const BusMessage&) { probed = true; });
     probe.post({{"type", std::string("bye")}});
-    ASSERT_TRUE(waitFor([&] { return probed; }));
+    ASSERT_TRUE(spinUntil([&] { return probed; }));
     EXPECT_EQ(heard, 0);
 }
 
@@ -138,15 +103,15 @@ TEST_F(PrivateBus, HearsOnlyTheCurrentOwnerOfTheHeardName) {
     ASSERT_TRUE(firstBus.registerService(kOwned));
     first.post(numbered(2));
     impostor.post(numbered(3));
-    ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !heard.empty(); }));
     ASSERT_TRUE(firstBus.unregisterService(kOwned));
     ASSERT_TRUE(secondBus.registerService(kOwned));
     first.post(numbered(4));
     second.post(numbered(5));
-    ASSERT_TRUE(waitFor([&] { return heard.size() >= 2; }));
+    ASSERT_TRUE(spinUntil([&] { return heard.size() >= 2; }));
     impostor.post(numbered(6));
     second.post(numbered(7));
-    ASSERT_TRUE(waitFor([&] { return heard.size() >= 3; }));
+    ASSERT_TRUE(spinUntil([&] { return heard.size() >= 3; }));
     EXPECT_EQ(heard, (std::vector<double>{2, 5, 7}));
 }
 
@@ -178,7 +143,7 @@ TEST_F(PrivateBus, DropsMessagesOverTheSizeLimits) {
          }) {
         big.post(tc.message);
     }
-    ASSERT_TRUE(waitFor([&] { return !heard.empty() && heard.back() == 5; }));
+    ASSERT_TRUE(spinUntil([&] { return !heard.empty() && heard.back() == 5; }));
     EXPECT_EQ(heard, (std::vector<double>{4, 5}));
 }
 
@@ -189,8 +154,10 @@ TEST_F(PrivateBus, ASenderThatFloodsDoesNotSilenceAnother) {
     int flood = 0;
     bool heardQuiet = false;
     observer.listen([&](const BusMessage& m) {
-        if (textAt(m, "type") == "quiet") heardQuiet = true;
-        else ++flood;
+        if (textAt(m, "type") == "quiet")
+            heardQuiet = true;
+        else
+            ++flood;
     });
     DBusBusTransport flooder(connect("flooder"), QString());
     DBusBusTransport quiet(connect("quiet"), QString());
@@ -198,8 +165,8 @@ TEST_F(PrivateBus, ASenderThatFloodsDoesNotSilenceAnother) {
         flooder.post(numbered(i));
         if (i == 2 * DBusBusTransport::kMaxPerSecond) quiet.post({{"type", std::string("quiet")}});
     }
-    EXPECT_TRUE(waitFor([&] { return heardQuiet; }));
-    EXPECT_TRUE(waitFor([&] { return flood >= DBusBusTransport::kMaxPerSecond; }))
+    EXPECT_TRUE(spinUntil([&] { return heardQuiet; }));
+    EXPECT_TRUE(spinUntil([&] { return flood >= DBusBusTransport::kMaxPerSecond; }))
         << "the flooder's first signals of a second are taken too";
 }
 

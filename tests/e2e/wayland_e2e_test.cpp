@@ -1,4 +1,5 @@
-// The real pet app under headless Wayland compositors with Xwayland (sway and mutter), next
+// The real pet app under headless Wayland compositors with Xwayland (sway, mutter and GNOME
+// Shell), next
 // to a native Wayland window that reports the clicks and keys it gets.
 #include <gtest/gtest.h>
 
@@ -209,11 +210,52 @@ TEST_P(OnWayland, FallsAsleepAfterThePointerRestedOnIt) {
     EXPECT_TRUE(pet.waitFor("sound nn_wake")) << "it woke without its cue";
 }
 
+// Over the desktop's own windows only the compositor knows the pointer and the keys: GNOME
+// Shell tells the pet through the pets' extension. The eyes go where the pointer goes over the
+// native window; keys typed into it make the pet type along.
+TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindowsAndThePetTypesAlong) {
+    if (GetParam() != Compositor::gnomeShell) {
+        GTEST_SKIP() << "neither mutter alone nor sway tells a client where the pointer is or "
+                        "that keys were typed into another client";
+    }
+    Output witness = startWitness();
+    Output pet = startPet();
+    const PetPlace place = placeOf(pet);
+    ASSERT_FALSE(place.window.isEmpty());
+    ASSERT_TRUE(session.pointTo(session.screen().width() - 20, place.bodyY - 300));
+    EXPECT_TRUE(pet.waitFor("eyes right")) << "the eyes did not turn to the pointer on the right";
+    ASSERT_TRUE(session.pointTo(100, place.bodyY - 300));
+    EXPECT_TRUE(pet.waitFor("eyes left")) << "the eyes did not follow the pointer to the left";
+    // Another program saying the pointer is on the right is not heard: the eyes stay left
+    // over two of the pet's reports (frames drawn since).
+    PetReports reports(session.environment());
+    QDBusMessage forged =
+        QDBusMessage::createMethodCall("com.mosswick.nuonuopet", "/com/mosswick/pet/bridge",
+                                       "com.mosswick.pets.Bridge", "PointerAt");
+    forged.setArguments({session.screen().width() - 20, place.bodyY - 300, session.screen().width(),
+                         session.screen().height()});
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-forger");
+    EXPECT_EQ(bus.call(forged).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(until([&] { return reports.count >= 2; })) << "the pet stopped reporting";
+    EXPECT_FALSE(pet.printed([](const QString& l) { return l == "eyes right"; }))
+        << "the pet took another program's word for the pointer";
+    QDBusConnection::disconnectFromBus("pets-e2e-forger");
+    // It types along when it stands at rest, for 2.5 s after the last key: keys, then a pause
+    // longer than that, until it does.
+    EXPECT_TRUE(
+        waitFor([&] { return typeIntoWitness(witness, "abc") && pet.waitFor("typing", 3s); }, 30s))
+        << "the pet did not type along";
+    EXPECT_FALSE(
+        QString::fromUtf8(pet.process->readAllStandardError()).contains("gnome-extensions"))
+        << "the pet asked for the extension that is on";
+}
+
 // The pet's menu holds its frames while it is open. Xwayland never hears a click on a native
 // window; the menu closes once the pointer has gone to one, and the pet goes on, without the
 // keyboard. Twice: the pet opens its menu again after that.
 TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
-    if (GetParam() == Compositor::mutter) {
+    if (GetParam() != Compositor::sway) {
         GTEST_SKIP() << "mutter 43's Xwayland mostly keeps the X pointer over the pet while the "
                         "pointer is over a native window: nothing tells the pet it went there";
     }
@@ -246,7 +288,7 @@ TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
 // A StatusNotifierItem host that starts after the pet (waybar's tray, as KDE's panel or
 // GNOME's AppIndicator extension would) gets the pet's icon.
 TEST_P(OnWayland, ATrayThatComesAfterThePetShowsItsIcon) {
-    if (GetParam() == Compositor::mutter)
+    if (GetParam() != Compositor::sway)
         GTEST_SKIP() << "waybar needs a compositor with layer shell (wlroots)";
     Output pet = startPet();
     QDBusConnection bus = QDBusConnection::connectToBus(
@@ -287,10 +329,32 @@ TEST_P(OnWayland, OnTheWaylandPlatformThePetRunsAndSaysWhatItCannotDo) {
         << notice.toStdString();
 }
 
+// GNOME Shell with the extension installed but off: the pet says how to turn it on.
+TEST(OnGnomeShellWithoutTheExtension, ThePetSaysHowToTurnItOn) {
+    WaylandSession session(Compositor::gnomeShell, false);
+    ASSERT_TRUE(session.ready()) << session.failure().toStdString();
+    QProcess* pet = session.start(PETS_NUONUO_EXE, {});
+    QString notice;
+    EXPECT_TRUE(waitFor([&] {
+        pet->waitForReadyRead(20);
+        notice += QString::fromUtf8(pet->readAllStandardError());
+        return notice.contains("gnome-extensions enable pets-bridge@mosswick.com");
+    })) << notice.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Compositors, OnWayland,
-                         ::testing::Values(Compositor::sway, Compositor::mutter),
+                         ::testing::Values(Compositor::sway, Compositor::mutter,
+                                           Compositor::gnomeShell),
                          [](const ::testing::TestParamInfo<Compositor>& param) {
-                             return param.param == Compositor::sway ? "sway" : "mutter";
+                             switch (param.param) {
+                                 case Compositor::sway:
+                                     return "sway";
+                                 case Compositor::mutter:
+                                     return "mutter";
+                                 case Compositor::gnomeShell:
+                                     return "gnomeShell";
+                             }
+                             return "";
                          });
 
 }  // namespace

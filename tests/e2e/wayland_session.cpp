@@ -39,7 +39,7 @@ QString makeX11SocketFolder() {
 
 }  // namespace
 
-WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) {
+WaylandSession::WaylandSession(Compositor compositor, bool extensionOn) : compositor_(compositor) {
     env_ = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM",
                              "XDG_SESSION_TYPE", "SWAYSOCK"})
@@ -53,13 +53,28 @@ WaylandSession::WaylandSession(Compositor compositor) : compositor_(compositor) 
         return;
     }
     env_.insert("DBUS_SESSION_BUS_ADDRESS", address);
-    failure_ = compositor == Compositor::sway ? startSway() : startMutter();
+    switch (compositor) {
+        case Compositor::sway:
+            failure_ = startSway();
+            break;
+        case Compositor::mutter:
+            failure_ = startMutter("mutter");
+            break;
+        case Compositor::gnomeShell:
+            failure_ = prepareGnomeShell(extensionOn);
+            if (failure_.isEmpty()) failure_ = startMutter("gnome-shell");
+            break;
+    }
     if (!failure_.isEmpty()) return;
     // mutter starts its Xwayland for the first X client. It failed to answer twice here (once
     // past 10 s, once past 30 s), both times with other tests' X servers starting beside it;
     // the test command runs these tests alone.
-    if (!waitFor([&] { return !runIn(env_, "xdotool", {"getdisplaygeometry"}).isEmpty(); }, 30s))
-        failure_ = "Xwayland does not answer";
+    if (!waitFor([&] { return !runIn(env_, "xdotool", {"getdisplaygeometry"}).isEmpty(); }, 30s)) {
+        failure_ = "Xwayland does not answer (" + env_.value("DISPLAY") + ")";
+        if (compositorProcess_)
+            failure_ +=
+                ": " + QString::fromUtf8(compositorProcess_->readAllStandardError()).right(3000);
+    }
 }
 
 WaylandSession::~WaylandSession() {
@@ -145,29 +160,78 @@ QString WaylandSession::startSway() {
     return {};
 }
 
-// mutter with one 1920 × 1080 virtual monitor and Xwayland; it says which displays it
-// opened, and the remote desktop session comes from its bus interface.
-QString WaylandSession::startMutter() {
+// GNOME Shell asks the system bus for logins, power and networks, and goes on without them:
+// a bus of its own, empty, keeps it off the machine's. Its settings from a key file of the
+// private home turn the extension on (found in the private data folder) and the hot corner off.
+QString WaylandSession::prepareGnomeShell(bool extensionOn) {
+    const QString dir = home_.path();
+    QFile config(dir + "/system-bus.conf");
+    if (!config.open(QIODevice::WriteOnly)) return "cannot write the system bus's configuration";
+    config.write(QString("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                         "Configuration 1.0//EN\" "
+                         "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                         "<busconfig><type>system</type><listen>unix:path=%1/system-bus</listen>"
+                         "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                         "<allow own=\"*\"/><allow send_type=\"*\"/><allow receive_type=\"*\"/>"
+                         "</policy>"
+                         "</busconfig>\n")
+                     .arg(dir)
+                     .toUtf8());
+    config.close();
+    QProcess* systemBus = start(
+        "dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
+    const QString address = firstLine(*systemBus);
+    if (address.isEmpty()) return "the private system bus did not start";
+    env_.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
+
+    const QString extension = "pets-bridge@mosswick.com";
+    const QString installed = env_.value("XDG_DATA_HOME") + "/gnome-shell/extensions/" + extension;
+    if (!QDir().mkpath(installed)) return "cannot make " + installed;
+    for (const char* file : {"metadata.json", "extension.js"}) {
+        if (!QFile::copy(QString(PETS_GNOME_SHELL_EXTENSION_DIR) + "/" + file,
+                         installed + "/" + file))
+            return QString("cannot copy the extension's ") + file;
+    }
+    env_.insert("GSETTINGS_BACKEND", "keyfile");
+    const QString settings = env_.value("XDG_CONFIG_HOME") + "/glib-2.0/settings";
+    QDir().mkpath(settings);
+    QFile keyfile(settings + "/keyfile");
+    if (!keyfile.open(QIODevice::WriteOnly)) return "cannot write GNOME's settings";
+    // No hot corner: the pointer goes to the top-left corner before each move (pointTo).
+    keyfile.write(("[org/gnome/shell]\nenabled-extensions=['" + (extensionOn ? extension : "") +
+                   "']\n[org/gnome/desktop/interface]\nenable-hot-corners=false\n")
+                      .toUtf8());
+    return {};
+}
+
+// mutter or GNOME Shell with one 1920 × 1080 virtual monitor and Xwayland; it says which
+// displays it opened, and the remote desktop session comes from its bus interface.
+QString WaylandSession::startMutter(const QString& program) {
     screen_ = {1920, 1080};
     // Without animations: while a window that just opened still zooms in, the pointer's
     // place on it is not where the pointer is on the screen.
     QProcessEnvironment noAnimations;
     noAnimations.insert("MUTTER_DEBUG_DISABLE_ANIMATIONS", "1");
-    QProcess* mutter = start("mutter",
-                             {"--wayland", "--headless", "--virtual-monitor",
-                              QString("%1x%2").arg(screen_.width()).arg(screen_.height())},
-                             noAnimations);
+    QProcess* mutter = compositorProcess_ =
+        start(program,
+              {"--wayland", "--headless", "--virtual-monitor",
+               QString("%1x%2").arg(screen_.width()).arg(screen_.height())},
+              noAnimations);
     QString log;
     const QRegularExpression x11(R"(Using public X11 display (:\d+))");
     const QRegularExpression wayland(R"(Using Wayland display name '([^']+)')");
+    // GNOME Shell says when it has started, and then shows its overview.
+    const bool shell = program == "gnome-shell";
+    const auto started = [&] {
+        return x11.match(log).hasMatch() && wayland.match(log).hasMatch() &&
+               (!shell || log.contains("GNOME Shell started"));
+    };
     waitFor([&] {
         mutter->waitForReadyRead(50);
         log += QString::fromUtf8(mutter->readAllStandardError());
-        return (x11.match(log).hasMatch() && wayland.match(log).hasMatch()) ||
-               mutter->state() == QProcess::NotRunning;
+        return started() || mutter->state() == QProcess::NotRunning;
     });
-    if (!x11.match(log).hasMatch() || !wayland.match(log).hasMatch())
-        return "mutter did not start: " + log.right(2000);
+    if (!started()) return program + " did not start: " + log.right(2000);
     env_.insert("DISPLAY", x11.match(log).captured(1));
     env_.insert("WAYLAND_DISPLAY", wayland.match(log).captured(1));
     const QString runtime = env_.value("XDG_RUNTIME_DIR");
@@ -195,6 +259,11 @@ QString WaylandSession::startMutter() {
         return "the remote desktop takes no keys";
     if (!remote("NotifyPointerMotionRelative", {-100000.0, -100000.0}))
         return "the remote desktop takes no pointer";
+    // Windows get the keyboard once the overview has gone.
+    const uint escape = 0xff1b;
+    if (shell && (!remote("NotifyKeyboardKeysym", {escape, true}) ||
+                  !remote("NotifyKeyboardKeysym", {escape, false})))
+        return "the overview takes no Escape";
     return {};
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A private Wayland desktop for end-to-end tests: a headless compositor with Xwayland (sway,
 // run as the unprivileged user pets-e2e when the test runs as root, since sway refuses root;
-// or mutter), a private D-Bus session bus, private XDG directories, and the user's hands: a
-// pointer and a keyboard driven through the compositor (sway: the test's own virtual pointer
-// and virtual keyboard, on the seat from the start; mutter: its remote desktop interface on
-// the bus). Everything started here is
+// mutter, or GNOME Shell with the pets' extension on and a private system bus of its own), a
+// private D-Bus session bus, private XDG directories, and the user's hands: a pointer and a
+// keyboard driven through the compositor (sway: the test's own virtual pointer and virtual
+// keyboard, on the seat from the start; mutter and GNOME Shell: mutter's remote desktop
+// interface on the bus). Everything started here is
 // ended by PID when the session goes.
 
 #include <QDBusConnection>
@@ -24,9 +25,10 @@ namespace pets::e2e {
 
 class WaylandSession {
   public:
-    enum class Compositor { sway, mutter };
+    enum class Compositor { sway, mutter, gnomeShell };
 
-    explicit WaylandSession(Compositor compositor);
+    // `extensionOn`: under GNOME Shell, whether the pets' extension is turned on.
+    explicit WaylandSession(Compositor compositor, bool extensionOn = true);
     ~WaylandSession();
     WaylandSession(const WaylandSession&) = delete;
     WaylandSession& operator=(const WaylandSession&) = delete;
@@ -53,7 +55,10 @@ class WaylandSession {
 
   private:
     QString startSway();
-    QString startMutter();
+    // mutter's own or GNOME Shell (`program`), with a virtual monitor.
+    QString startMutter(const QString& program);
+    // GNOME Shell's surroundings: a system bus of its own, the extension installed (and on).
+    QString prepareGnomeShell(bool extensionOn);
     // Sends one command line to a virtual device and waits for its "ok".
     static bool ask(QProcess& device, const QString& command);
     bool remote(const QString& method, const QVariantList& args);
@@ -63,8 +68,9 @@ class WaylandSession {
     QTemporaryDir swayHome_;  // sway's own HOME and XDG_RUNTIME_DIR, owned by its user
     QProcessEnvironment env_;
     QSize screen_;
-    ProcessGroup processes_;  // declared after the folders: ended before they go
-    QPoint pointer_;          // where pointTo() last put the pointer
+    ProcessGroup processes_;                 // declared after the folders: ended before they go
+    QPoint pointer_;                         // where pointTo() last put the pointer
+    QProcess* compositorProcess_ = nullptr;  // mutter or GNOME Shell: its log on a failure
     QProcess* virtualPointer_ = nullptr;
     QProcess* virtualKeyboard_ = nullptr;
     std::unique_ptr<QDBusConnection> bus_;

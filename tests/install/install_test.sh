@@ -48,4 +48,9 @@ for command in petlauncher nuonuopet duoduopet; do
         fail "bin/$command is not a link to an executable"
 done
 [[ -f "$prefix/share/doc/mosswick-desktop-pets/copyright" ]] || fail "no copyright file"
+# GNOME Shell finds an extension by the folder named after the uuid its metadata gives.
+extension="$prefix/share/gnome-shell/extensions/pets-bridge@mosswick.com"
+[[ -f "$extension/extension.js" ]] || fail "no GNOME Shell extension"
+python3 -c 'import json, sys; assert json.load(open(sys.argv[1]))["uuid"] == sys.argv[2]' \
+    "$extension/metadata.json" pets-bridge@mosswick.com || fail "the extension's metadata is not its own"
 echo "installed $(wc -l <"$manifest") files, all listed and valid"
