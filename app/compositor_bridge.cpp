@@ -6,6 +6,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusReply>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QVariantMap>
 #include <cstdio>
 
@@ -44,6 +47,15 @@ QString ownerOf(QDBusConnection& bus, const char* name) {
 }
 
 }  // namespace
+
+std::optional<QPointF> toQtGlobal(const ReportedPointer& reported) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return std::nullopt;
+    const QRect desktop = primary->virtualGeometry();
+    return QPointF(
+        desktop.x() + double(reported.at.x()) * desktop.width() / reported.layout.width(),
+        desktop.y() + double(reported.at.y()) * desktop.height() / reported.layout.height());
+}
 
 CompositorBridge::CompositorBridge(QDBusConnection bus) : bus_(std::move(bus)) {
     if (!bus_.isConnected()) return;

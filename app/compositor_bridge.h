@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -28,6 +29,10 @@ struct ReportedPointer {
     QPoint at;
     QSize layout;
 };
+
+// `reported` in Qt's global coordinates: the compositor's layout is the X screen (Xwayland's
+// root), which Qt may scale. None without a screen.
+std::optional<QPointF> toQtGlobal(const ReportedPointer& reported);
 
 class CompositorBridge final : public QObject, protected QDBusContext {
     Q_OBJECT

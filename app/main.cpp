@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/app_delegate.h"
+#include "app/compositor_bridge.h"
 #include "app/dbus_bus_transport.h"
 #include "app/frame_admission.h"
 #include "app/frame_timer.h"
@@ -130,7 +131,12 @@ int main(int argc, char** argv) {
     }
 
     const QString resources = resourceDirectory();
-    auto desktop = std::make_shared<QtDesktop>(bus);
+    // On a Wayland session the compositor may tell where the pointer is and that keys went
+    // down, which the X server sees over X windows only.
+    std::shared_ptr<const CompositorBridge> bridge;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        bridge = std::make_shared<CompositorBridge>(bus);
+    auto desktop = std::make_shared<QtDesktop>(bridge);
     ArtStore store(resources);
     auto window = std::make_shared<PetWindow>();
     const std::shared_ptr<StatusItem> status = traced(
@@ -150,9 +156,10 @@ int main(int argc, char** argv) {
             .random = std::make_shared<StdRandom>(std::random_device{}()),
             .resourceDir = resources.toStdString(),
             .popUpMenu =
-                [](const Menu& menu, const MenuCommand& run) {
+                [bridge](const Menu& menu, const MenuCommand& run) {
                     const std::unique_ptr<QMenu> shown = toQMenu(menu, run);
-                    if (x11::underWayland()) MenuCloser::closeWhenThePointerStaysAway(*shown);
+                    if (x11::underWayland())
+                        MenuCloser::closeWhenThePointerStaysAway(*shown, bridge);
                     shown->exec(QCursor::pos());
                 },
             .terminate = [] { QCoreApplication::quit(); },

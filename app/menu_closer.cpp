@@ -1,8 +1,10 @@
 #include "app/menu_closer.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <vector>
 
+#include "app/compositor_bridge.h"
 #include "app/x11_display.h"
 
 namespace pets {
@@ -15,29 +17,45 @@ namespace {
 constexpr int kLookMs = 150;
 constexpr int kAwayLooks = 3;
 
-std::vector<std::uintptr_t> shownWindows() {
-    std::vector<std::uintptr_t> out;
+std::vector<const QWidget*> shownWindows() {
+    std::vector<const QWidget*> out;
     for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->internalWinId()) out.push_back(w->internalWinId());
+        if (w->isVisible() && w->internalWinId()) out.push_back(w);
     }
     return out;
 }
 
 }  // namespace
 
-void MenuCloser::closeWhenThePointerStaysAway(QMenu& menu) {
-    new MenuCloser(menu);
+void MenuCloser::closeWhenThePointerStaysAway(QMenu& menu,
+                                              std::shared_ptr<const CompositorBridge> bridge) {
+    new MenuCloser(menu, std::move(bridge));
 }
 
-MenuCloser::MenuCloser(QMenu& menu) : QObject(&menu), menu_(menu) {
+MenuCloser::MenuCloser(QMenu& menu, std::shared_ptr<const CompositorBridge> bridge)
+    : QObject(&menu), menu_(menu), bridge_(std::move(bridge)) {
     look_.setInterval(kLookMs);
     connect(&look_, &QTimer::timeout, this, &MenuCloser::look);
     look_.start();
 }
 
 void MenuCloser::look() {
-    awayLooks_ = x11::pointerOverAnyOf(shownWindows()) ? 0 : awayLooks_ + 1;
+    awayLooks_ = pointerAway() ? awayLooks_ + 1 : 0;
     if (awayLooks_ >= kAwayLooks) closeMenu();
+}
+
+bool MenuCloser::pointerAway() const {
+    const std::vector<const QWidget*> shown = shownWindows();
+    const auto reported = bridge_ ? bridge_->pointer() : std::nullopt;
+    if (const auto global = reported ? toQtGlobal(*reported) : std::nullopt) {
+        return std::none_of(shown.begin(), shown.end(), [&](const QWidget* w) {
+            return w->frameGeometry().contains(global->toPoint());
+        });
+    }
+    std::vector<std::uintptr_t> ids;
+    for (const QWidget* w : shown)
+        ids.push_back(w->internalWinId());
+    return !x11::pointerOverAnyOf(ids);
 }
 
 // The innermost open submenu first, up to the menu itself.

@@ -41,7 +41,8 @@ Vec2 toYUp(QPointF global) {
     return {global.x(), primaryBottomEdge() - global.y()};
 }
 
-QtDesktop::QtDesktop(QDBusConnection bus) : idle_(std::make_unique<X11Idle>()) {
+QtDesktop::QtDesktop(std::shared_ptr<const CompositorBridge> bridge)
+    : idle_(std::make_unique<X11Idle>()), bridge_(std::move(bridge)) {
     if (const int socket = idle_->rawInputSocket(); socket >= 0) {
         rawInput_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
         // The notifier rests until the next tick has read what came (it rearms it).
@@ -53,10 +54,7 @@ QtDesktop::QtDesktop(QDBusConnection bus) : idle_(std::make_unique<X11Idle>()) {
     }
     if (x11::active() && !x11::underWayland()) struts_ = std::make_unique<X11Struts>();
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (wayland) {
-        waylandIdle_ = std::make_unique<WaylandIdle>();
-        bridge_ = std::make_unique<CompositorBridge>(std::move(bus));
-    }
+    if (wayland) waylandIdle_ = std::make_unique<WaylandIdle>();
     sessionIdle_ = std::make_unique<SessionIdle>(!wayland);
     if (wayland && !waylandIdle_->available() && !sessionIdle_->available()) {
         std::fprintf(stderr,
@@ -100,14 +98,9 @@ QRect QtDesktop::availableArea(const QScreen& screen) const {
 // reports the pointer, its place stands: the X server's is stale over the compositor's windows.
 Vec2 QtDesktop::pointer() const {
     const auto reported = bridge_ ? bridge_->pointer() : std::nullopt;
-    if (const QScreen* primary = QGuiApplication::primaryScreen(); reported && primary) {
+    if (const auto global = reported ? toQtGlobal(*reported) : std::nullopt) {
         rearm();
-        // The compositor's layout is the X screen (Xwayland's root), which Qt may scale.
-        const QRect desktop = primary->virtualGeometry();
-        return toYUp(
-            {desktop.x() + double(reported->at.x()) * desktop.width() / reported->layout.width(),
-             desktop.y() +
-                 double(reported->at.y()) * desktop.height() / reported->layout.height()});
+        return toYUp(*global);
     }
     if (idle_->pointerMayHaveMoved() || !sincePointer_.isValid() ||
         sincePointer_.elapsed() >= kPointerRefreshMs) {

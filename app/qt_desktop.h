@@ -11,7 +11,6 @@
 // arriving from the X server makes its socket notifier fire once (an event the frame timer
 // wakes for), and again after the next reading.
 
-#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QPointF>
@@ -42,8 +41,8 @@ Vec2 toYUp(QPointF global);
 
 class QtDesktop final : public Desktop {
   public:
-    // `bus`: the session bus, where the compositor reports on a Wayland session.
-    explicit QtDesktop(QDBusConnection bus);
+    // `bridge`: the compositor's reports, on a Wayland session; may be null.
+    explicit QtDesktop(std::shared_ptr<const CompositorBridge> bridge);
     ~QtDesktop() override;
 
     std::vector<Screen> screens() const override;
@@ -73,10 +72,10 @@ class QtDesktop final : public Desktop {
     std::unique_ptr<QSocketNotifier> rawInput_;  // null without raw events
     std::unique_ptr<WaylandIdle> waylandIdle_;   // on a Wayland session only
     std::unique_ptr<SessionIdle> sessionIdle_;   // where the X server or compositor cannot tell
-    std::unique_ptr<CompositorBridge> bridge_;   // on a Wayland session only
-    std::unique_ptr<X11WindowSight> sight_;      // once a window is followed
-    std::unique_ptr<X11Struts> struts_;          // on X11 only, not under XWayland
-    mutable QPoint pointer_;                     // Qt's global coordinates, last asked
+    std::shared_ptr<const CompositorBridge> bridge_;
+    std::unique_ptr<X11WindowSight> sight_;  // once a window is followed
+    std::unique_ptr<X11Struts> struts_;      // on X11 only, not under XWayland
+    mutable QPoint pointer_;                 // Qt's global coordinates, last asked
     mutable QElapsedTimer sincePointer_;
 };
 

@@ -255,9 +255,10 @@ TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindowsAndThePetTypesAlong) {
 // window; the menu closes once the pointer has gone to one, and the pet goes on, without the
 // keyboard. Twice: the pet opens its menu again after that.
 TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
-    if (GetParam() != Compositor::sway) {
+    if (GetParam() == Compositor::mutter) {
         GTEST_SKIP() << "mutter 43's Xwayland mostly keeps the X pointer over the pet while the "
-                        "pointer is over a native window: nothing tells the pet it went there";
+                        "pointer is over a native window, and without GNOME Shell's extension "
+                        "nothing tells the pet it went there";
     }
     Output witness = startWitness();
     PetReports reports(session.environment());

@@ -15,6 +15,7 @@ const POINTER_INTERVAL_MS = 1000 / 60;
 // without new presses; typing leaves gaps longer than this between keys).
 const KEY_GAP_MS = 40;
 const BUTTONS = 0x1f00;  // Clutter's BUTTON1_MASK … BUTTON5_MASK
+const RELEASE_CHECK_MS = 150;
 
 class PetsBridge {
     enable() {
@@ -50,10 +51,7 @@ class PetsBridge {
         this._pointerWatch = PointerWatcher.getPointerWatcher().addWatch(POINTER_INTERVAL_MS,
             (x, y) => this._sendPointer(x, y));
         const monitor = global.backend.get_core_idle_monitor();
-        this._idleWatch = monitor.add_idle_watch(KEY_GAP_MS, () => {
-            if (!this._activeWatch)
-                this._activeWatch = monitor.add_user_active_watch(() => this._inputAfterGap());
-        });
+        this._idleWatch = monitor.add_idle_watch(KEY_GAP_MS, () => this._quietSpellBegan());
     }
 
     _stopWatchingInput() {
@@ -64,23 +62,41 @@ class PetsBridge {
         monitor.remove_watch(this._idleWatch);
         if (this._activeWatch) monitor.remove_watch(this._activeWatch);
         this._idleWatch = this._activeWatch = 0;
+        if (this._releaseCheck) GLib.source_remove(this._releaseCheck);
+        this._releaseCheck = 0;
     }
 
-    // The first input after a quiet spell: a key unless the pointer moved or a button is down
-    // (or was, at the last input: its release).
-    _inputAfterGap() {
+    // No input for KEY_GAP_MS: the next input is a new one.
+    _quietSpellBegan() {
+        [this._quietX, this._quietY] = global.get_pointer();
+        if (!this._activeWatch) {
+            const monitor = global.backend.get_core_idle_monitor();
+            this._activeWatch = monitor.add_user_active_watch(() => this._inputAfterQuiet());
+        }
+    }
+
+    // The first input after a quiet spell: a key unless the pointer moved, or a button is down
+    // or was at the last such input and has not been seen up since (its release).
+    _inputAfterQuiet() {
         this._activeWatch = 0;
         const [x, y, mods] = global.get_pointer();
-        const moved = x !== this._lastX || y !== this._lastY;
+        const moved = x !== this._quietX || y !== this._quietY;
         const button = (mods & BUTTONS) !== 0;
-        if (!moved && !button && !this._buttonWasDown) this._call('KeysPressed', '(u)', [1]);
-        this._buttonWasDown = button;
-        if (moved) this._sendPointer(x, y);
+        if (!moved && !button && !this._buttonDown) this._call('KeysPressed', '(u)', [1]);
+        this._buttonDown = button;
+        // A release that follows its press within KEY_GAP_MS makes no input after a quiet
+        // spell: look again once it must have come.
+        if (button && !this._releaseCheck) {
+            this._releaseCheck = GLib.timeout_add(GLib.PRIORITY_DEFAULT, RELEASE_CHECK_MS, () => {
+                this._releaseCheck = 0;
+                const [, , now] = global.get_pointer();
+                this._buttonDown = (now & BUTTONS) !== 0;
+                return GLib.SOURCE_REMOVE;
+            });
+        }
     }
 
     _sendPointer(x, y) {
-        this._lastX = x;
-        this._lastY = y;
         this._call('PointerAt', '(iiii)', [x, y, global.screen_width, global.screen_height]);
     }
 
