@@ -19,6 +19,7 @@
 #include "app/dbus_bus_transport.h"
 #include "app/frame_admission.h"
 #include "app/frame_timer.h"
+#include "app/kwin_script.h"
 #include "app/menu_closer.h"
 #include "app/pet_command_line.h"
 #include "app/pet_control.h"
@@ -136,6 +137,9 @@ int main(int argc, char** argv) {
     std::shared_ptr<const CompositorBridge> bridge;
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         bridge = std::make_shared<CompositorBridge>(bus);
+    // KDE Plasma's KWin reports the pointer through a script of ours that the pet runs in it.
+    std::optional<KWinScript> kwinScript;
+    if (bridge) kwinScript.emplace(bus, "com.mosswick." + appId);
     auto desktop = std::make_shared<QtDesktop>(bridge);
     ArtStore store(resources);
     auto window = std::make_shared<PetWindow>();

@@ -1,5 +1,5 @@
-// The real pet app under headless Wayland compositors with Xwayland (sway, mutter and GNOME
-// Shell), next
+// The real pet app under headless Wayland compositors with Xwayland (sway, mutter, GNOME Shell
+// and KWin), next
 // to a native Wayland window that reports the clicks and keys it gets.
 #include <gtest/gtest.h>
 
@@ -210,14 +210,12 @@ TEST_P(OnWayland, FallsAsleepAfterThePointerRestedOnIt) {
     EXPECT_TRUE(pet.waitFor("sound nn_wake")) << "it woke without its cue";
 }
 
-// Over the desktop's own windows only the compositor knows the pointer and the keys: GNOME
-// Shell tells the pet through the pets' extension. The eyes go where the pointer goes over the
-// native window; keys typed into it make the pet type along.
-TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindowsAndThePetTypesAlong) {
-    if (GetParam() != Compositor::gnomeShell) {
-        GTEST_SKIP() << "neither mutter alone nor sway tells a client where the pointer is or "
-                        "that keys were typed into another client";
-    }
+// Over the desktop's own windows only the compositor knows the pointer: GNOME Shell tells the
+// pet through the pets' extension, KWin through the script the pet runs in it. The eyes go
+// where the pointer goes over the native window; nobody else is taken at their word.
+TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindows) {
+    if (GetParam() != Compositor::gnomeShell && GetParam() != Compositor::kwin)
+        GTEST_SKIP() << "neither mutter alone nor sway tells a client where the pointer is";
     Output witness = startWitness();
     Output pet = startPet();
     const PetPlace place = placeOf(pet);
@@ -241,14 +239,47 @@ TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindowsAndThePetTypesAlong) {
     EXPECT_FALSE(pet.printed([](const QString& l) { return l == "eyes right"; }))
         << "the pet took another program's word for the pointer";
     QDBusConnection::disconnectFromBus("pets-e2e-forger");
+    const QString notices = QString::fromUtf8(pet.process->readAllStandardError());
+    EXPECT_FALSE(notices.contains("gnome-extensions") || notices.contains("KWin did not"))
+        << notices.toStdString();
+}
+
+// The pet's script runs in KWin while the pet runs, and goes with it.
+TEST_P(OnWayland, ThePetsScriptRunsInKWinWhileThePetRuns) {
+    if (GetParam() != Compositor::kwin) GTEST_SKIP() << "a script for KWin only";
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-kwin");
+    const auto loaded = [&] {
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            "org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "isScriptLoaded");
+        ask.setArguments({"com.mosswick.nuonuopet.pointer"});
+        const QDBusMessage reply = bus.call(ask);
+        return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+    };
+    Output pet = startPet();
+    EXPECT_TRUE(loaded()) << "the pet did not load its script";
+    pet.process->terminate();
+    ASSERT_TRUE(pet.process->waitForFinished(10000));
+    EXPECT_FALSE(loaded()) << "the script outlived the pet";
+    EXPECT_TRUE(QDir(session.environment().value("XDG_RUNTIME_DIR"))
+                    .entryList({"com.mosswick.nuonuopet.pointer.js"})
+                    .isEmpty())
+        << "the pet left its copy of the script";
+    QDBusConnection::disconnectFromBus("pets-e2e-kwin");
+}
+
+// GNOME Shell's extension also tells the pet that keys went down in a native window: the pet
+// types along.
+TEST_P(OnWayland, ThePetTypesAlongWithKeysTypedIntoNativeWindows) {
+    if (GetParam() != Compositor::gnomeShell)
+        GTEST_SKIP() << "only GNOME Shell, through the extension, tells of keys typed elsewhere";
+    Output witness = startWitness();
+    Output pet = startPet();
     // It types along when it stands at rest, for 2.5 s after the last key: keys, then a pause
     // longer than that, until it does.
     EXPECT_TRUE(
         waitFor([&] { return typeIntoWitness(witness, "abc") && pet.waitFor("typing", 3s); }, 30s))
         << "the pet did not type along";
-    EXPECT_FALSE(
-        QString::fromUtf8(pet.process->readAllStandardError()).contains("gnome-extensions"))
-        << "the pet asked for the extension that is on";
 }
 
 // The pet's menu holds its frames while it is open. Xwayland never hears a click on a native
@@ -289,8 +320,8 @@ TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
 // A StatusNotifierItem host that starts after the pet (waybar's tray, as KDE's panel or
 // GNOME's AppIndicator extension would) gets the pet's icon.
 TEST_P(OnWayland, ATrayThatComesAfterThePetShowsItsIcon) {
-    if (GetParam() != Compositor::sway)
-        GTEST_SKIP() << "waybar needs a compositor with layer shell (wlroots)";
+    if (GetParam() != Compositor::sway && GetParam() != Compositor::kwin)
+        GTEST_SKIP() << "waybar needs a compositor with layer shell (wlroots, KWin)";
     Output pet = startPet();
     QDBusConnection bus = QDBusConnection::connectToBus(
         session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-tray");
@@ -345,7 +376,7 @@ TEST(OnGnomeShellWithoutTheExtension, ThePetSaysHowToTurnItOn) {
 
 INSTANTIATE_TEST_SUITE_P(Compositors, OnWayland,
                          ::testing::Values(Compositor::sway, Compositor::mutter,
-                                           Compositor::gnomeShell),
+                                           Compositor::gnomeShell, Compositor::kwin),
                          [](const ::testing::TestParamInfo<Compositor>& param) {
                              switch (param.param) {
                                  case Compositor::sway:
@@ -354,6 +385,8 @@ INSTANTIATE_TEST_SUITE_P(Compositors, OnWayland,
                                      return "mutter";
                                  case Compositor::gnomeShell:
                                      return "gnomeShell";
+                                 case Compositor::kwin:
+                                     return "kwin";
                              }
                              return "";
                          });

@@ -60,6 +60,9 @@ WaylandSession::WaylandSession(Compositor compositor, bool extensionOn) : compos
         case Compositor::mutter:
             failure_ = startMutter("mutter");
             break;
+        case Compositor::kwin:
+            failure_ = startKWin();
+            break;
         case Compositor::gnomeShell:
             failure_ = prepareGnomeShell(extensionOn);
             if (failure_.isEmpty()) failure_ = startMutter("gnome-shell");
@@ -157,6 +160,47 @@ QString WaylandSession::startSway() {
     if (firstLine(*virtualKeyboard_) != "ok")
         return "the virtual keyboard did not start: " +
                QString::fromUtf8(virtualKeyboard_->readAllStandardError());
+    return {};
+}
+
+// KWin with one 1920 × 1080 virtual output and Xwayland, run from a copy of its program: the
+// package gives kwin_wayland a file capability, and a container may refuse to start a program
+// that has one (KWin's own platform plugin serves a program of that name only). Once it is
+// ready it runs a script that writes down Xwayland's display.
+QString WaylandSession::startKWin() {
+    screen_ = {1920, 1080};
+    const QString dir = home_.path() + "/kwin";
+    const QString program = dir + "/kwin_wayland";
+    if (!QDir().mkpath(dir) || !QFile::copy("/usr/bin/kwin_wayland", program))
+        return "cannot copy kwin_wayland";
+    QFile ready(dir + "/ready.sh");
+    if (!ready.open(QIODevice::WriteOnly)) return "cannot write KWin's start script";
+    ready.write(QString("#!/bin/sh\necho \"$DISPLAY\" > %1/display.part && mv %1/display.part "
+                        "%1/display\n")
+                    .arg(dir)
+                    .toUtf8());
+    ready.close();
+    QFile::setPermissions(ready.fileName(), QFile::ReadOwner | QFile::ExeOwner);
+    // Fake input is for programs KWin trusts (named in their desktop entry): the tests' own
+    // client is trusted by turning the checks off, in this session only.
+    QProcessEnvironment trusting;
+    trusting.insert("KWIN_WAYLAND_NO_PERMISSION_CHECKS", "1");
+    QProcess* kwin = compositorProcess_ =
+        start(program,
+              {"--virtual", "--xwayland", "--no-lockscreen", "--width",
+               QString::number(screen_.width()), "--height", QString::number(screen_.height()),
+               "--socket", "wayland-pets", ready.fileName()},
+              trusting);
+    QFile display(dir + "/display");
+    if (!waitFor([&] { return display.exists() || kwin->state() == QProcess::NotRunning; }, 30s) ||
+        !display.open(QIODevice::ReadOnly))
+        return "KWin did not start: " + QString::fromUtf8(kwin->readAllStandardError()).right(2000);
+    env_.insert("DISPLAY", QString::fromUtf8(display.readAll()).trimmed());
+    env_.insert("WAYLAND_DISPLAY", "wayland-pets");
+    fakeInput_ = start(PETS_KWIN_FAKE_INPUT_EXE, {});
+    if (firstLine(*fakeInput_) != "ok")
+        return "KWin's fake input did not start: " +
+               QString::fromUtf8(fakeInput_->readAllStandardError());
     return {};
 }
 
@@ -282,6 +326,9 @@ bool WaylandSession::remote(const QString& method, const QVariantList& args) {
 
 bool WaylandSession::pointTo(int x, int y) {
     pointer_ = {x, y};
+    if (compositor_ == Compositor::kwin)
+        return ask(*fakeInput_, QString("move %1 %2").arg(x - 1).arg(y)) &&
+               ask(*fakeInput_, QString("move %1 %2").arg(x).arg(y));
     // Xwayland may miss the pointer coming back at the very point where it last saw it: the
     // move ends with a 1-point step.
     if (compositor_ == Compositor::sway)
@@ -294,6 +341,9 @@ bool WaylandSession::pointTo(int x, int y) {
 }
 
 bool WaylandSession::nudge() {
+    if (compositor_ == Compositor::kwin)
+        return ask(*fakeInput_, QString("move %1 %2").arg(pointer_.x() + 1).arg(pointer_.y())) &&
+               ask(*fakeInput_, QString("move %1 %2").arg(pointer_.x()).arg(pointer_.y()));
     if (compositor_ == Compositor::sway)
         return ask(*virtualPointer_,
                    QString("move %1 %2").arg(pointer_.x() + 1).arg(pointer_.y())) &&
@@ -303,12 +353,14 @@ bool WaylandSession::nudge() {
 }
 
 bool WaylandSession::click(const QString& button) {
+    if (compositor_ == Compositor::kwin) return ask(*fakeInput_, "click " + button);
     if (compositor_ == Compositor::sway) return ask(*virtualPointer_, "click " + button);
     return remote("NotifyPointerButton", {buttonCode(button), true}) &&
            remote("NotifyPointerButton", {buttonCode(button), false});
 }
 
 bool WaylandSession::type(const QString& text) {
+    if (compositor_ == Compositor::kwin) return ask(*fakeInput_, "type " + text);
     if (compositor_ == Compositor::sway) return ask(*virtualKeyboard_, "type " + text);
     for (const QChar c : text) {
         const uint keysym = c.unicode();  // X keysyms of ASCII letters are their codes

@@ -1,12 +1,12 @@
 #pragma once
 // A private Wayland desktop for end-to-end tests: a headless compositor with Xwayland (sway,
 // run as the unprivileged user pets-e2e when the test runs as root, since sway refuses root;
-// mutter, or GNOME Shell with the pets' extension on and a private system bus of its own), a
-// private D-Bus session bus, private XDG directories, and the user's hands: a pointer and a
-// keyboard driven through the compositor (sway: the test's own virtual pointer and virtual
-// keyboard, on the seat from the start; mutter and GNOME Shell: mutter's remote desktop
-// interface on the bus). Everything started here is
-// ended by PID when the session goes.
+// mutter, GNOME Shell with the pets' extension on and a private system bus of its own, or
+// KWin), a private D-Bus session bus, private XDG directories, and the user's hands: a pointer
+// and a keyboard driven through the compositor (sway: the test's own virtual pointer and
+// virtual keyboard, on the seat from the start; mutter and GNOME Shell: mutter's remote
+// desktop interface on the bus; KWin: its fake input, through a client of the tests' own).
+// Everything started here is ended by PID when the session goes.
 
 #include <QDBusConnection>
 #include <QPoint>
@@ -25,7 +25,7 @@ namespace pets::e2e {
 
 class WaylandSession {
   public:
-    enum class Compositor { sway, mutter, gnomeShell };
+    enum class Compositor { sway, mutter, gnomeShell, kwin };
 
     // `extensionOn`: under GNOME Shell, whether the pets' extension is turned on.
     explicit WaylandSession(Compositor compositor, bool extensionOn = true);
@@ -57,6 +57,7 @@ class WaylandSession {
     QString startSway();
     // mutter's own or GNOME Shell (`program`), with a virtual monitor.
     QString startMutter(const QString& program);
+    QString startKWin();
     // GNOME Shell's surroundings: a system bus of its own, the extension installed (and on).
     QString prepareGnomeShell(bool extensionOn);
     // Sends one command line to a virtual device and waits for its "ok".
@@ -73,6 +74,7 @@ class WaylandSession {
     QProcess* compositorProcess_ = nullptr;  // mutter or GNOME Shell: its log on a failure
     QProcess* virtualPointer_ = nullptr;
     QProcess* virtualKeyboard_ = nullptr;
+    QProcess* fakeInput_ = nullptr;  // KWin's
     std::unique_ptr<QDBusConnection> bus_;
     QString remoteSession_;  // mutter's remote desktop session object
     QString failure_;
