@@ -426,6 +426,18 @@ void AppDelegate::doPose(const std::string& key) {
     if (!key.empty()) pet_.startPose(key, true);
 }
 
+Reaction AppDelegate::react(const std::string& key) {
+    const auto own = std::find_if(c.poses.begin(), c.poses.end(),
+                                  [&](const PoseEntry& pose) { return pose.key == key; });
+    if (own == c.poses.end()) return Reaction::unknownPose;
+    if (pet_.mode == Mode::sleep) return Reaction::asleep;
+    const double now = p_.clock->now();
+    if (lastReaction_ && now - *lastReaction_ < kReactionGap) return Reaction::tooSoon;
+    lastReaction_ = now;
+    doPose(key);
+    return Reaction::played;
+}
+
 void AppDelegate::doWalk() {
     const std::vector<Screen> screens = p_.desktop->screens();
     const Span walkable = screens.empty() ? Span{pet_.x, pet_.x}

@@ -19,6 +19,7 @@
 #include "app/lookahead_random.h"
 #include "app/menu.h"
 #include "app/pointer_input.h"
+#include "app/reaction.h"
 #include "app/settings_store.h"
 #include "app/window_host.h"
 #include "app/workspace.h"
@@ -87,6 +88,10 @@ class AppDelegate {
 
     void openAccount(const std::string& url);
     void doPose(const std::string& key);
+    // Plays the pose `key` with its sound, as the menu's 动作 does, for another program of the
+    // user: only a pose of the character's own, not while the pet sleeps, and no sooner than
+    // kReactionGap after the last one played.
+    Reaction react(const std::string& key);
     void doWalk();
     void doVoice();
     void doAutostart();
@@ -214,6 +219,7 @@ class AppDelegate {
     bool held_ = false;                // hold() since the last tick or catch-up
     std::vector<double> clickTimes_;
     int lastRemindHour_ = -1;
+    std::optional<double> lastReaction_;  // the clock's time of the last pose played for a program
     double activeSec_ = 0;
     double secAcc_ = 0;
     AppPlatform p_;

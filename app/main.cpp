@@ -180,8 +180,14 @@ int main(int argc, char** argv) {
             .awaySeconds = awaySeconds(),
         });
     attachArtwork(app.pet(), store);
-    // Other programs of the user (`nuonuopet --quit`, the launcher's) may ask it to quit.
-    PetControl control([&app] { app.quit(); });
+    // Other programs of the user may ask it to quit (`nuonuopet --quit`, the launcher's) or to
+    // play a pose (`nuonuopet --react happy`).
+    QStringList poses;
+    for (const PoseEntry& pose : c.poses)
+        poses.push_back(QString::fromStdString(pose.key));
+    PetControl control([&app] { app.quit(); },
+                       [&app](const QString& pose) { return app.react(pose.toStdString()); },
+                       poses);
     control.exportOn(bus);
     const auto admission = std::make_shared<FrameAdmission>(*desktop, app.pet());
     window->attach(

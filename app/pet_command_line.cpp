@@ -11,13 +11,19 @@ namespace pets {
 namespace {
 
 void printUsage(std::FILE* to, const QString& appId, const QString& title) {
-    std::fprintf(to, "Usage: %s [--quit | --help | --version]\n", qUtf8Printable(appId));
+    std::fprintf(to, "Usage: %s [--quit | --react POSE | --help | --version]\n",
+                 qUtf8Printable(appId));
     std::fprintf(to,
                  "Starts %s, the desktop pet (one for each user: a second start ends at once).\n",
                  qUtf8Printable(title));
     std::fprintf(to,
                  "  --quit     asks the running %s to say goodbye and end, as its menu's "
                  "\"退出\" does\n",
+                 qUtf8Printable(title));
+    std::fprintf(to,
+                 "  --react POSE  asks the running %s to play its pose POSE (happy, dance, "
+                 "confetti, ...) with its sound, as its menu's \"动作\" does; not while it "
+                 "sleeps\n",
                  qUtf8Printable(title));
     std::fprintf(to,
                  "  --help     prints this and ends\n"
@@ -42,6 +48,29 @@ int quitTheRunningPet(int argc, char** argv, const QString& appId, const QString
     return 1;
 }
 
+int askTheRunningPetToReact(int argc, char** argv, const QString& appId, const QString& title,
+                            const QString& pose) {
+    QCoreApplication app(argc, argv);  // the bus connection needs one; no display
+    QString why;
+    switch (askPetToReact("com.mosswick." + appId, pose, &why)) {
+        case ReactAnswer::played:
+            return 0;
+        case ReactAnswer::asleep:
+            std::fprintf(stderr, "%s: %s is asleep and sleeps on.\n", qUtf8Printable(appId),
+                         qUtf8Printable(title));
+            return 0;
+        case ReactAnswer::notRunning:
+            std::fprintf(stderr, "%s: %s is not running in this session.\n", qUtf8Printable(appId),
+                         qUtf8Printable(title));
+            return 1;
+        case ReactAnswer::refused:
+            std::fprintf(stderr, "%s: %s did not react: %s\n", qUtf8Printable(appId),
+                         qUtf8Printable(title), qUtf8Printable(why));
+            return 1;
+    }
+    return 1;
+}
+
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char** argv, const QString& appId,
@@ -57,6 +86,15 @@ std::optional<int> runCommandLine(int argc, char** argv, const QString& appId,
             return 0;
         }
         if (std::strcmp(option, "--quit") == 0) return quitTheRunningPet(argc, argv, appId, title);
+        if (std::strcmp(option, "--react") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: --react needs the name of a pose\n",
+                             qUtf8Printable(appId));
+                return 2;
+            }
+            return askTheRunningPetToReact(argc, argv, appId, title,
+                                           QString::fromLocal8Bit(argv[i + 1]));
+        }
         if (std::strncmp(option, "--", 2) == 0) {
             std::fprintf(stderr, "%s: unknown option %s\n", qUtf8Printable(appId), option);
             printUsage(stderr, appId, title);

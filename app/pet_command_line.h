@@ -3,6 +3,7 @@
 //   --help     what the command does and takes, on standard output
 //   --version  the command and its version
 //   --quit     asks the running pet (of this user's session) to say goodbye and end
+//   --react POSE  asks the running pet to play one of its poses with its sound
 // Qt's own options (-platform, -display, …) are left to Qt.
 
 #include <QString>

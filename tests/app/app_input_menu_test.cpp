@@ -134,12 +134,11 @@ TEST(AppMenu, HoldsEveryCommandInOrder) {
     Char c = nuonuoChar();
     c.partnerID.reset();
     Launched f(c);
-    EXPECT_EQ(
-        titles(f.app->buildMenu()),
-        (std::vector<std::string>{"动作", "---", "飞一飞", "睡觉", "自动睡觉：已开（久不操作就睡）",
-                                  "整点提醒：已开（整点和久坐提醒）", "声音：已开（点我关闭）",
-                                  "开机启动：已关（点我打开）", "---", "去账号看看", "---",
-                                  "回到角落", "退出"}));
+    EXPECT_EQ(titles(f.app->buildMenu()),
+              (std::vector<std::string>{
+                  "动作", "---", "飞一飞", "睡觉", "自动睡觉：已开（久不操作就睡）",
+                  "整点提醒：已开（整点和久坐提醒）", "声音：已开（点我关闭）",
+                  "开机启动：已关（点我打开）", "---", "去账号看看", "---", "回到角落", "退出"}));
     const Menu menu = f.app->buildMenu();
     ASSERT_EQ(menu[0].submenu.size(), c.poses.size());
     for (std::size_t i = 0; i < c.poses.size(); ++i) {
@@ -159,7 +158,7 @@ TEST(AppMenu, LabelsFollowTheCharacterAndItsState) {
     Char plain = testing::plainChar();
     Launched f(plain);
     const std::vector<std::string> t = titles(f.app->buildMenu());
-    EXPECT_EQ(t[2], "走一走");  // a character that does not hover walks
+    EXPECT_EQ(t[2], "走一走");                      // a character that does not hover walks
     EXPECT_EQ(t[6], "开机启动：已关（点我打开）");  // no sounds: no sound entry before it
     EXPECT_EQ(t[7], "---");
     const Menu menu = f.app->buildMenu();
@@ -221,6 +220,31 @@ TEST(AppMenu, OnlyTurningSoundOnPlaysTheClickCue) {
     f.app->doVoice();
     ASSERT_EQ(f.sound->played.size(), 1u);
     EXPECT_EQ(f.sound->played[0].file.rfind("nn_click_", 0), 0u);
+}
+
+// Another program's ask plays a pose of the character's own, with its sound, a few a second at
+// most; an asleep pet sleeps on.
+TEST(AppReact, PlaysItsOwnPosesAFewASecondAndLetsASleepingPetSleep) {
+    Launched f;
+    EXPECT_EQ(f.app->react("dance"), Reaction::played);
+    EXPECT_EQ(f.app->pet().poseName, "dance");
+    EXPECT_EQ(f.sound->files().back(), "nn_dance");
+
+    const std::size_t cues = f.sound->played.size();
+    f.clock->advance(kReactionGap / 2);
+    EXPECT_EQ(f.app->react("hop"), Reaction::tooSoon);
+    EXPECT_EQ(f.app->pet().poseName, "dance");
+    EXPECT_EQ(f.app->react("cheer"), Reaction::unknownPose);
+    EXPECT_EQ(f.app->react(""), Reaction::unknownPose);
+    EXPECT_EQ(f.sound->played.size(), cues) << "a refused ask made a sound";
+    f.clock->advance(kReactionGap);
+    EXPECT_EQ(f.app->react("hop"), Reaction::played);
+    EXPECT_EQ(f.app->pet().poseName, "hop");
+
+    f.app->perform(MenuAction::doSleep, "");
+    f.clock->advance(1);
+    EXPECT_EQ(f.app->react("happy"), Reaction::asleep);
+    EXPECT_EQ(f.app->pet().mode, Mode::sleep);
 }
 
 TEST(AppMenu, CommandsActOnThePet) {

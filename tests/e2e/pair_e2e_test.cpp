@@ -398,14 +398,14 @@ TEST_F(PairApps, TheCommandLineQuitsThePetsAsTheirMenuDoes) {
     };
     EXPECT_EQ(run(PETS_NUONUO_EXE, {"--quit"}), 0);
     EXPECT_TRUE(until([&] { return heardFrom("nuonuo", "bye"); })) << "糯糯 said no bye";
-    EXPECT_TRUE(nuonuo.process->waitForFinished(5000)) << "糯糯 did not end";
+    EXPECT_TRUE(nuonuo.endsWithin(5000)) << "糯糯 did not end";
     QString said;
     EXPECT_EQ(run(PETS_NUONUO_EXE, {"--quit"}, &said), 1) << "none runs";
     EXPECT_TRUE(said.contains("not running")) << said.toStdString();
 
     EXPECT_EQ(run(PETS_LAUNCHER_EXE, {"--quit"}), 0);
     EXPECT_TRUE(until([&] { return heardFrom("duoduo", "bye"); })) << "朵朵 said no bye";
-    EXPECT_TRUE(duoduo.process->waitForFinished(5000)) << "朵朵 did not end";
+    EXPECT_TRUE(duoduo.endsWithin(5000)) << "朵朵 did not end";
 
     QProcess help;
     QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
@@ -416,6 +416,49 @@ TEST_F(PairApps, TheCommandLineQuitsThePetsAsTheirMenuDoes) {
     ASSERT_TRUE(help.waitForFinished(10000));
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.readAllStandardOutput().startsWith("Usage: nuonuopet"));
+}
+
+// Other programs make a pet play one of its poses: over the bus as dbus-send does, or with its
+// command; a name it has not gets an error that lists its poses, and a flood is held back.
+TEST_F(PairApps, OtherProgramsMakeThePetPlayItsPoses) {
+    TracedPet nuonuo(session, PETS_NUONUO_EXE);
+    ASSERT_TRUE(until([&] { return heardFrom("nuonuo", "state"); }, 15s));
+    const auto run = [&](const QString& program, const QStringList& args, QString* said) {
+        QProcess process;
+        process.setProcessEnvironment(session.environment());
+        process.start(program, args);
+        if (!process.waitForFinished(10000)) return -1;
+        *said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        return process.exitCode();
+    };
+    const auto playedCue = [&](const QString& cue) {
+        return until([&] { return nuonuo.printed([&](const QString& l) { return l == cue; }); });
+    };
+    QString said;
+    EXPECT_EQ(run("dbus-send",
+                  {"--session", "--print-reply", "--dest=com.mosswick.nuonuopet",
+                   "/com/mosswick/pet", "com.mosswick.pets.Pet.React", "string:dance"},
+                  &said),
+              0)
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("played")) << said.toStdString();
+    EXPECT_TRUE(playedCue("sound nn_dance")) << "dbus-send's pose made no sound";
+
+    EXPECT_EQ(run(PETS_NUONUO_EXE, {"--react", "cheer"}, &said), 1);
+    EXPECT_TRUE(said.contains("cheer") && said.contains("happy, ")) << said.toStdString();
+    // Asks back to back: the first plays, those that follow at once are held back.
+    QDBusMessage react = QDBusMessage::createMethodCall(
+        "com.mosswick.nuonuopet", "/com/mosswick/pet", "com.mosswick.pets.Pet", "React");
+    react.setArguments({"happy"});
+    EXPECT_TRUE(waitFor([&] { return bus->call(react).type() == QDBusMessage::ReplyMessage; }));
+    const QDBusMessage flooded = bus->call(react);
+    EXPECT_EQ(flooded.errorName(), "com.mosswick.pets.Error.TooSoon");
+    EXPECT_TRUE(playedCue("sound nn_happy"));
+
+    EXPECT_TRUE(waitFor([&] {
+        return run(PETS_NUONUO_EXE, {"--react", "hop"}, &said) == 0;
+    })) << said.toStdString();
+    EXPECT_TRUE(playedCue("sound nn_hop")) << "--react's pose made no sound";
 }
 
 // A launcher copied without the apps its links point at starts nothing, says which are missing

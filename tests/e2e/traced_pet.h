@@ -44,6 +44,11 @@ struct TracedPet {
         read();
         return std::any_of(lines.begin(), lines.end(), match);
     }
+    // Whether the app ends within `ms`, or has: Qt may have seen it end while the event loop
+    // ran (a finished process makes waitForFinished() answer false).
+    bool endsWithin(int ms) {
+        return process->state() == QProcess::NotRunning || process->waitForFinished(ms);
+    }
     QString lastMenu() {
         read();
         for (auto it = lines.rbegin(); it != lines.rend(); ++it)
