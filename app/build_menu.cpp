@@ -51,9 +51,9 @@ Menu AppDelegate::buildMenu() const {
         const bool alive = partnerAlive();
         menu.push_back({.title = alive ? "找" + n + "玩" : "找" + n + "玩（" + n + "没在运行）",
                         .submenu = pairItems(alive)});
-        const std::string call = !alive                  ? "把" + n + "叫出来"
+        const std::string call = !alive                 ? "把" + n + "叫出来"
                                  : partner_->sleeping() ? "叫醒" + n
-                                                         : "叫" + n + "过来";
+                                                        : "叫" + n + "过来";
         menu.push_back(item(call, MenuAction::doCallPartner));
     }
     menu.push_back(item(setting(Settings::kAutoSleepOff) ? "自动睡觉：已关（点我打开）"
@@ -68,9 +68,9 @@ Menu AppDelegate::buildMenu() const {
             MenuAction::doVoice));
     }
     if (p_.autostart) {
-        menu.push_back(item(p_.autostart->isOn() ? "开机启动：已开（点我关闭）"
-                                                 : "开机启动：已关（点我打开）",
-                            MenuAction::doAutostart));
+        menu.push_back(
+            item(p_.autostart->isOn() ? "开机启动：已开（点我关闭）" : "开机启动：已关（点我打开）",
+                 MenuAction::doAutostart));
     }
     menu.push_back(MenuItem::sep());
     menu.push_back({.title = "去账号看看", .submenu = accountItems(c)});

@@ -100,8 +100,7 @@ void DBusBusListener::receive(const QDBusMessage& message) {
     std::optional<BusMessage> taken = readBusSignal(message);
     if (!taken) return;
     QMetaObject::invokeMethod(
-        target_, [deliver = deliver_, m = std::move(*taken)] { deliver(m); },
-        Qt::QueuedConnection);
+        target_, [deliver = deliver_, m = std::move(*taken)] { deliver(m); }, Qt::QueuedConnection);
 }
 
 DBusBusTransport::DBusBusTransport(QDBusConnection connection, QString heard)
@@ -113,8 +112,7 @@ DBusBusTransport::DBusBusTransport(QDBusConnection connection, QString heard)
     listener_->moveToThread(&thread_);
     thread_.start();
     // With a well-known name as the sender, the daemon's match rule follows its owner.
-    connection_.connect(heard_, kPath, kInterface, kMember, listener_,
-                        SLOT(receive(QDBusMessage)));
+    connection_.connect(heard_, kPath, kInterface, kMember, listener_, SLOT(receive(QDBusMessage)));
 }
 
 DBusBusTransport::~DBusBusTransport() {

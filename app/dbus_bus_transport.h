@@ -50,7 +50,7 @@ class DBusBusListener final : public QObject {
 
     QObject* target_;
     std::function<void(const BusMessage&)> deliver_;
-    QElapsedTimer window_;         // the current second of receiving
+    QElapsedTimer window_;          // the current second of receiving
     QHash<QString, int> inWindow_;  // signals seen in it, by sender's unique name
 };
 

@@ -73,8 +73,8 @@ std::optional<std::vector<Word>> split(const std::string& command) {
             word->fieldCodeOnly = false;
             for (++i; i < command.size() && command[i] != '"'; ++i) {
                 const char next = i + 1 < command.size() ? command[i + 1] : '\0';
-                const bool escaped =
-                    command[i] == '\\' && std::string_view("\"`$\\").find(next) != std::string_view::npos;
+                const bool escaped = command[i] == '\\' && std::string_view("\"`$\\").find(next) !=
+                                                               std::string_view::npos;
                 if (escaped || (command[i] == '%' && next == '%')) ++i;
                 word->text += command[i];
             }
@@ -116,11 +116,20 @@ std::string escapeValue(const std::string& value) {
     std::string out;
     for (const char ch : value) {
         switch (ch) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default: out += ch;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += ch;
         }
     }
     return out;
@@ -140,11 +149,21 @@ std::string desktopEntryExec(const std::vector<std::string>& command) {
 std::string autostartEntryText(const AutostartEntry& entry) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=" + escapeValue(entry.name) + "\n"
-           "Comment=" + escapeValue(entry.comment) + "\n"
-           "Icon=" + escapeValue(entry.icon) + "\n"
-           "Exec=" + desktopEntryExec({entry.program}) + "\n"
-           "TryExec=" + escapeValue(entry.program) + "\n"
+           "Name=" +
+           escapeValue(entry.name) +
+           "\n"
+           "Comment=" +
+           escapeValue(entry.comment) +
+           "\n"
+           "Icon=" +
+           escapeValue(entry.icon) +
+           "\n"
+           "Exec=" +
+           desktopEntryExec({entry.program}) +
+           "\n"
+           "TryExec=" +
+           escapeValue(entry.program) +
+           "\n"
            "Terminal=false\n"
            "StartupNotify=false\n"
            "X-GNOME-Autostart-enabled=true\n";

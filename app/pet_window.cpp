@@ -49,9 +49,11 @@ void silhouetteRuns(const QImage& frame, std::vector<QRect>& runs) {
         const auto* pixels = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
         int x = 0;
         while (x < kWinW) {
-            while (x < kWinW && !opaque(pixels[columns[x]])) ++x;
+            while (x < kWinW && !opaque(pixels[columns[x]]))
+                ++x;
             const int start = x;
-            while (x < kWinW && opaque(pixels[columns[x]])) ++x;
+            while (x < kWinW && opaque(pixels[columns[x]]))
+                ++x;
             if (x > start) runs.emplace_back(start, y, x - start, 1);
         }
     }
@@ -204,8 +206,8 @@ void PetWindow::applyInputBox() {
     inputBoxRatio_ = ratio;
     const QRectF points(inputBox_.x, kWinH - inputBox_.maxY(), inputBox_.w, inputBox_.h);
     if (x11::active()) {
-        x11::setInputRegion(winId(), QRectF(points.topLeft() * ratio, points.size() * ratio)
-                                         .toAlignedRect());
+        x11::setInputRegion(
+            winId(), QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect());
     } else {
         setMask(QRegion(points.toAlignedRect()));
     }

@@ -28,7 +28,8 @@ void placeBesidePet(QMessageBox& box, const ScreenRect& pet) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen || !box.windowHandle()) return;
     const QRect a = screen->availableGeometry();
-    const ScreenRect area = ScreenRect::of(a.x(), base - (a.y() + a.height()), a.width(), a.height());
+    const ScreenRect area =
+        ScreenRect::of(a.x(), base - (a.y() + a.height()), a.width(), a.height());
     const double height = box.height() + kTitleBar;
     const Vec2 origin = placeBeside(pet, box.width(), height, area);
     box.windowHandle()->setFramePosition(

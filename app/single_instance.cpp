@@ -33,13 +33,17 @@ std::optional<int> SingleInstance::claim(QDBusConnection& bus) {
             QString host;
             QString name;
             lock_.getLockInfo(&pid, &host, &name);
-            std::fprintf(stderr, "%s: %s is already running (process %lld holds %s); not starting "
-                         "a second one.\n", app.constData(), qPrintable(title_),
-                         static_cast<long long>(pid), qPrintable(lock_.fileName()));
+            std::fprintf(stderr,
+                         "%s: %s is already running (process %lld holds %s); not starting "
+                         "a second one.\n",
+                         app.constData(), qPrintable(title_), static_cast<long long>(pid),
+                         qPrintable(lock_.fileName()));
             return 0;
         }
-        std::fprintf(stderr, "%s: cannot take the lock file %s; the session bus alone keeps a "
-                     "second copy from starting.\n", app.constData(), qPrintable(lock_.fileName()));
+        std::fprintf(stderr,
+                     "%s: cannot take the lock file %s; the session bus alone keeps a "
+                     "second copy from starting.\n",
+                     app.constData(), qPrintable(lock_.fileName()));
     }
     if (!bus.isConnected()) return std::nullopt;
     const QString name = "com.mosswick." + appId_;
@@ -48,15 +52,17 @@ std::optional<int> SingleInstance::claim(QDBusConnection& bus) {
     const uint pid = owner.isValid() ? owner.value() : 0;
     const QString exe = pid ? executableOf(pid) : QString();
     if (exe == appId_) {
-        std::fprintf(stderr, "%s: %s is already running (process %u owns %s on the session bus); "
-                     "not starting a second one.\n", app.constData(), qPrintable(title_), pid,
-                     qPrintable(name));
+        std::fprintf(stderr,
+                     "%s: %s is already running (process %u owns %s on the session bus); "
+                     "not starting a second one.\n",
+                     app.constData(), qPrintable(title_), pid, qPrintable(name));
         return 0;
     }
-    std::fprintf(stderr, "%s: the session bus name %s belongs to process %u (%s), which is not "
-                 "this pet; not starting. End that process to start %s.\n", app.constData(),
-                 qPrintable(name), pid, exe.isEmpty() ? "unknown" : qPrintable(exe),
-                 qPrintable(title_));
+    std::fprintf(stderr,
+                 "%s: the session bus name %s belongs to process %u (%s), which is not "
+                 "this pet; not starting. End that process to start %s.\n",
+                 app.constData(), qPrintable(name), pid,
+                 exe.isEmpty() ? "unknown" : qPrintable(exe), qPrintable(title_));
     return 1;
 }
 

@@ -122,8 +122,8 @@ WaylandIdle::WaylandIdle() : connection_(std::make_unique<Connection>()) {
         org_kde_kwin_idle_timeout_add_listener(c.kdeTimeout, &kKdeTimeout, &c);
     }
     wl_display_flush(c.display);
-    c.readable = std::make_unique<QSocketNotifier>(wl_display_get_fd(c.display),
-                                                   QSocketNotifier::Read);
+    c.readable =
+        std::make_unique<QSocketNotifier>(wl_display_get_fd(c.display), QSocketNotifier::Read);
     QObject::connect(c.readable.get(), &QSocketNotifier::activated, [&c] { c.read(); });
 }
 

@@ -17,11 +17,11 @@
 
 #include "app/app_delegate.h"
 #include "character/the_char.h"
-#include "render/art_store.h"
-#include "render/frame_renderer.h"
 #include "fakes/fake_bus.h"
 #include "fakes/fake_platform.h"
 #include "fakes/invariants.h"
+#include "render/art_store.h"
+#include "render/frame_renderer.h"
 
 namespace pets {
 namespace {
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
         bus.deliver();
         for (const BusMessage& m : bus.log())
             ++(textAt(m, "from") == app.c.id ? sent : received);
-        bus.clearLog();  // the fake keeps every message for tests; a day of them is not ours
+        bus.clearLog();         // the fake keeps every message for tests; a day of them is not ours
         fakes.sound->forget();  // the fakes keep what played for tests; a day of it is not ours
         fakes.scheduler->runDue();
         testing::checkPet(app.pet());

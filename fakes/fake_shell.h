@@ -37,8 +37,8 @@ class FakeWindow final : public WindowHost {
     std::function<bool(const Pet&)> look;
     Vec2 asked{0, 0};
     std::optional<Vec2> placed;  // where a window manager keeps the window instead
-    ScreenRect inputBox;      // null until set
-    ScreenRect boxWhenShown;  // the input box when show() was called
+    ScreenRect inputBox;         // null until set
+    ScreenRect boxWhenShown;     // the input box when show() was called
 };
 
 class FakeStatusItem final : public StatusItem {

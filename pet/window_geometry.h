@@ -8,6 +8,6 @@ namespace pets {
 inline constexpr int kWinW = 340;
 inline constexpr int kWinH = 380;
 inline constexpr double kPetCx = kWinW / 2.0;  // the pet's anchor line
-inline constexpr double kGroundY = 22;          // the pet's ground line
+inline constexpr double kGroundY = 22;         // the pet's ground line
 
 }  // namespace pets

@@ -44,7 +44,9 @@ int lastInk(const quint32* row, int from, int to) {
 
 QRect inkBounds(const QImage& frame) {
     const int w = frame.width();
-    const auto row = [&](int y) { return reinterpret_cast<const quint32*>(frame.constScanLine(y)); };
+    const auto row = [&](int y) {
+        return reinterpret_cast<const quint32*>(frame.constScanLine(y));
+    };
     int top = 0;
     int bottom = frame.height() - 1;
     while (top <= bottom && blank(row(top), w))

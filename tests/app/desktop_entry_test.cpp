@@ -55,8 +55,8 @@ TEST(DesktopEntry, WritesACommandSoThatItReadsBackAsItWas) {
 }
 
 TEST(DesktopEntry, AnAutostartEntryStartsItsProgram) {
-    const std::string text = autostartEntryText(
-        {"糯糯", "桌面宠物糯糯", "com.mosswick.nuonuopet", "/home/u/my pets/糯糯桌宠.app/nuonuopet"});
+    const std::string text = autostartEntryText({"糯糯", "桌面宠物糯糯", "com.mosswick.nuonuopet",
+                                                 "/home/u/my pets/糯糯桌宠.app/nuonuopet"});
     EXPECT_EQ(text.rfind("[Desktop Entry]\nType=Application\nName=糯糯\n", 0), 0u) << text;
     EXPECT_NE(text.find("\nIcon=com.mosswick.nuonuopet\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nTryExec=/home/u/my pets/糯糯桌宠.app/nuonuopet\n"), std::string::npos)

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "character/builtin_chars.h"
-#include "tests/app/app_fixture.h"
 #include "fakes/fake_bus.h"
+#include "tests/app/app_fixture.h"
 
 namespace pets::testing {
 

@@ -161,9 +161,9 @@ TEST(BusFlood, AThirdNameIsNotHeardThePartnerStaysAliveAndThePetKeepsUp) {
             return line.startsWith("menu ") && line.contains("没在运行");
         })) << "the partner seemed to come and go";
         EXPECT_TRUE(nuonuo.seesPartner());
-        EXPECT_TRUE(std::none_of(during, nuonuo.lines.end(),
-                                 [](const QString& line) { return line == "sound music"; }))
-            << "the pet obeyed a command from a process that is not its partner";
+        EXPECT_TRUE(std::none_of(during, nuonuo.lines.end(), [](const QString& line) {
+            return line == "sound music";
+        })) << "the pet obeyed a command from a process that is not its partner";
     }
     QDBusConnection::disconnectFromBus("flood");
 }

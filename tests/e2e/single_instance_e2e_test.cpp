@@ -22,10 +22,12 @@ QProcessEnvironment withoutBus() {
 QProcess* startPet(XSession& session, QProcessEnvironment env) {
     env.insert("PETS_PRINT_READY", "1");
     QProcess* pet = session.start(PETS_NUONUO_EXE, {}, env);
-    waitFor([&] {
-        pet->waitForReadyRead(20);
-        return pet->readAll().contains("ready");
-    }, 15s);
+    waitFor(
+        [&] {
+            pet->waitForReadyRead(20);
+            return pet->readAll().contains("ready");
+        },
+        15s);
     return pet;
 }
 

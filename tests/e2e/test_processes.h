@@ -27,8 +27,8 @@ class ProcessGroup {
 
     // Starts `program` in `env` with `extra` added (its output read apart); it is ended with
     // the group.
-    QProcess* start(const QString& program, const QStringList& args,
-                    const QProcessEnvironment& env, const QProcessEnvironment& extra = {});
+    QProcess* start(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                    const QProcessEnvironment& extra = {});
 
   private:
     std::vector<std::unique_ptr<QProcess>> processes_;

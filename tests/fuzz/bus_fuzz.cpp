@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "fakes/invariants.h"
 #include "tests/app/pair_fixture.h"
 #include "tests/fuzz/fuzz_input.h"
-#include "fakes/invariants.h"
 
 namespace pets::fuzz {
 namespace {

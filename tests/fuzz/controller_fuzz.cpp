@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "character/builtin_chars.h"
 #include "app/standing_area.h"
+#include "character/builtin_chars.h"
+#include "fakes/invariants.h"
 #include "tests/app/app_fixture.h"
 #include "tests/fuzz/fuzz_input.h"
-#include "fakes/invariants.h"
 
 namespace pets::fuzz {
 namespace {
@@ -52,7 +52,7 @@ void step(testing::AppFixture& f, FuzzInput& in, ArrivalCounts& arrivals) {
             break;
         case 4:
             app.pointer().mouseDragged({in.range(-5000, 5000), in.range(-3000, 3000)},
-                                  {in.range(-200, 200), in.range(-200, 200)});
+                                       {in.range(-200, 200), in.range(-200, 200)});
             break;
         case 5:
             app.pointer().mouseUp(1 + in.choice(3));

@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "link/pair_link.h"
 #include "fakes/fake_bus.h"
+#include "link/pair_link.h"
 
 namespace pets {
 namespace {

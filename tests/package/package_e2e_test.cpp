@@ -48,9 +48,9 @@ Result aptGet(const QStringList& args) {
 
 // The newest package built into the run build.
 QString builtPackage() {
-    const QFileInfoList debs = QDir(PETS_PACKAGE_DIR)
-                                   .entryInfoList({QString(kPackage) + "_*.deb"}, QDir::Files,
-                                                  QDir::Time);
+    const QFileInfoList debs =
+        QDir(PETS_PACKAGE_DIR)
+            .entryInfoList({QString(kPackage) + "_*.deb"}, QDir::Files, QDir::Time);
     return debs.isEmpty() ? QString() : debs.front().absoluteFilePath();
 }
 
@@ -64,9 +64,9 @@ struct RemovedAtTheEnd {
 // The process owning `name` on the private desktop's session bus; 0 when none does.
 qint64 busOwner(const XSession& session, const QString& name) {
     const QString reply = session.run(
-        "dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                      "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                      "string:" + name});
+        "dbus-send",
+        {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+         "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:" + name});
     return reply.section(' ', -1).trimmed().toLongLong();
 }
 
@@ -89,13 +89,13 @@ TEST(DebianPackage, InstallsRunsBothPetsValidatesAndRemovesWithoutATrace) {
     for (const char* program : {"petlauncher", "nuonuopet", "duoduopet"}) {
         const QString bin = QString("/usr/bin/") + program;
         const QString type = runHere("file", {"-b", "-L", bin}).output;
-        EXPECT_TRUE(type.contains("ELF") && type.contains(", stripped")) << program << ": "
-                                                                         << type.toStdString();
+        EXPECT_TRUE(type.contains("ELF") && type.contains(", stripped"))
+            << program << ": " << type.toStdString();
     }
-    const Result entries = runHere(
-        "desktop-file-validate", {"/usr/share/applications/com.mosswick.petlauncher.desktop",
-                                  "/usr/share/applications/com.mosswick.nuonuopet.desktop",
-                                  "/usr/share/applications/com.mosswick.duoduopet.desktop"});
+    const Result entries = runHere("desktop-file-validate",
+                                   {"/usr/share/applications/com.mosswick.petlauncher.desktop",
+                                    "/usr/share/applications/com.mosswick.nuonuopet.desktop",
+                                    "/usr/share/applications/com.mosswick.duoduopet.desktop"});
     EXPECT_EQ(entries.exitCode, 0) << entries.output.toStdString();
     const Result metainfo = runHere(
         "appstreamcli",
@@ -112,10 +112,13 @@ TEST(DebianPackage, InstallsRunsBothPetsValidatesAndRemovesWithoutATrace) {
         session.start("petlauncher", {});  // found on PATH, as a user would start it
         for (const char* id : {"nuonuo", "duoduo"}) {
             qint64 pid = 0;
-            EXPECT_TRUE(waitFor([&] {
-                pid = busOwner(session, QString("com.mosswick.%1pet").arg(id));
-                return pid > 0 && session.visibleWindowsOf(pid).size() == 1;
-            }, 20s)) << id << " did not show";
+            EXPECT_TRUE(waitFor(
+                [&] {
+                    pid = busOwner(session, QString("com.mosswick.%1pet").arg(id));
+                    return pid > 0 && session.visibleWindowsOf(pid).size() == 1;
+                },
+                20s))
+                << id << " did not show";
             if (pid <= 0) continue;
             EXPECT_TRUE(QFileInfo(QString("/proc/%1/exe").arg(pid))
                             .symLinkTarget()

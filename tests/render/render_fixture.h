@@ -6,16 +6,16 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QPoint>
 #include <QPainter>
+#include <QPoint>
 #include <QRectF>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fakes/fake_random.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pet/pet.h"
 #include "fakes/fake_random.h"
+#include "pet/pet.h"
 #include "tests/unit/test_chars.h"
 
 namespace pets::testing {

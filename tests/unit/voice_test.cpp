@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "character/builtin_chars.h"
-#include "pet/voice.h"
-#include "fakes/fake_sound_out.h"
 #include "fakes/fake_random.h"
+#include "fakes/fake_sound_out.h"
+#include "pet/voice.h"
 
 namespace pets {
 namespace {

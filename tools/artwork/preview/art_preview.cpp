@@ -30,8 +30,8 @@ namespace {
 
 using pets::Char;
 
-constexpr double kRatio = 2;      // device pixels per point on the sheets
-constexpr double kMargin = 16;    // points of room around a drawn view for the swinging bands
+constexpr double kRatio = 2;    // device pixels per point on the sheets
+constexpr double kMargin = 16;  // points of room around a drawn view for the swinging bands
 
 // One state of the body to show.
 struct State {
@@ -88,8 +88,7 @@ QImage drawView(pets::ArtStore& store, const Char& c, bool front, const State& s
     pets::Canvas g(painter, h);
     const double anchor = front ? c.frontAnchor : c.sideAnchor;
     const pets::Painter::BodyView view{front ? c.front : c.side, front, 1, false, 1};
-    pets::Painter::sprite(g, store, view, c, m, pet, kMargin + anchor * img->width() * k,
-                          kMargin);
+    pets::Painter::sprite(g, store, view, c, m, pet, kMargin + anchor * img->width() * k, kMargin);
     return out;
 }
 
@@ -131,9 +130,9 @@ QImage sheet(const std::vector<Cell>& cells, int columns) {
             const int x = int(i % std::size_t(columns)) * cw;
             const int y = (shade * rows + int(i / std::size_t(columns))) * ch;
             // Standing on a common ground line, centred in the cell.
-            p.drawImage(QRectF(QPointF(x + (cw - c.size.width()) / 2, y + 8 + h - c.size.height()),
-                               c.size),
-                        c.image);
+            p.drawImage(
+                QRectF(QPointF(x + (cw - c.size.width()) / 2, y + 8 + h - c.size.height()), c.size),
+                c.image);
             p.setPen(shade == 0 ? QColor(80, 70, 60) : QColor(210, 205, 200));
             p.drawText(QRect(x, y + ch - 30, cw, 26), Qt::AlignCenter, c.label);
         }
@@ -204,8 +203,8 @@ int main(int argc, char** argv) {
     // On-screen size at a device pixel ratio of 2: heightPt points are 2 × heightPt pixels.
     const double frontScale = kRatio * c.heightPt / front->height();
     const double sideScale = frontScale * c.sideRel;
-    const QImage still = sheet(
-        {imageCell("front", *front, frontScale), imageCell("side", *side, sideScale)}, 2);
+    const QImage still =
+        sheet({imageCell("front", *front, frontScale), imageCell("side", *side, sideScale)}, 2);
 
     const QString prefix = QString::fromLocal8Bit(argv[3]) + "/" + QString::fromStdString(id);
     if (!still.save(prefix + "_still.png") || !statesSheet(store, c).save(prefix + "_states.png")) {
