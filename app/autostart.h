@@ -1,6 +1,6 @@
 #pragma once
 // Whether the pet comes back when the user logs in: an entry of the session's autostart
-// folder. The state is whether that entry exists.
+// folder. The state is whether that entry would start this pet.
 
 #include <optional>
 #include <string>

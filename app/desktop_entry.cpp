@@ -7,8 +7,8 @@ namespace pets {
 
 namespace {
 
-// The raw value of Exec in [Desktop Entry]; none when the group or the key is missing.
-std::optional<std::string> execValue(const std::string& text) {
+// The raw value of `wanted` in [Desktop Entry]; none when the group or the key is missing.
+std::optional<std::string> rawValue(const std::string& text, std::string_view wanted) {
     std::istringstream lines(text);
     std::string line;
     bool inEntry = false;
@@ -22,11 +22,35 @@ std::optional<std::string> execValue(const std::string& text) {
         const std::size_t eq = line.find('=');
         if (!inEntry || eq == std::string::npos) continue;
         const std::string_view key = std::string_view(line).substr(0, eq);
-        if (key.substr(0, key.find_last_not_of(' ') + 1) != "Exec") continue;
+        if (key.substr(0, key.find_last_not_of(' ') + 1) != wanted) continue;
         const std::size_t start = line.find_first_not_of(' ', eq + 1);
         return start == std::string::npos ? std::string() : line.substr(start);
     }
     return std::nullopt;
+}
+
+// Whether `text` is valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool validUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80           ? 1
+                           : (byte >> 5) == 0x6  ? 2
+                           : (byte >> 4) == 0xe  ? 3
+                           : (byte >> 3) == 0x1e ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        char32_t code = length == 1 ? byte : byte & (0x7f >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 0x2) return false;
+            code = (code << 6) | (next & 0x3f);
+        }
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 // Undoes the escapes of a string value: \s \n \t \r \\.
@@ -169,8 +193,19 @@ std::string autostartEntryText(const AutostartEntry& entry) {
            "X-GNOME-Autostart-enabled=true\n";
 }
 
+std::optional<std::string> desktopEntryValue(const std::string& entryText, const std::string& key) {
+    const std::optional<std::string> raw = rawValue(entryText, key);
+    if (!raw) return std::nullopt;
+    return unescapeValue(*raw);
+}
+
+bool autostartProgramIsWritable(const std::string& program) {
+    return !program.empty() && validUtf8(program) &&
+           program.find_first_of("%\"$`\\\n\r\t") == std::string::npos;
+}
+
 std::optional<std::vector<std::string>> desktopEntryCommand(const std::string& entryText) {
-    const std::optional<std::string> exec = execValue(entryText);
+    const std::optional<std::string> exec = rawValue(entryText, "Exec");
     if (!exec) return std::nullopt;
     const std::optional<std::vector<Word>> words = split(unescapeValue(*exec));
     if (!words) return std::nullopt;

@@ -15,6 +15,10 @@ namespace pets {
 // unterminated quote, an unknown field code or an empty command.
 std::optional<std::vector<std::string>> desktopEntryCommand(const std::string& entryText);
 
+// The value of `key` in the entry's [Desktop Entry] group, its string escapes undone; none when
+// the group or the key is missing.
+std::optional<std::string> desktopEntryValue(const std::string& entryText, const std::string& key);
+
 // The value of an Exec key that runs `command` (program first) exactly as given: arguments
 // with reserved characters double-quoted (" ` $ \ escaped inside), "%" written "%%", then
 // the string escapes (\\ \n \t \r) applied to the whole.
@@ -32,5 +36,10 @@ struct AutostartEntry {
 // The text of the XDG autostart entry `entry`; sessions skip it once the program is gone
 // (TryExec).
 std::string autostartEntryText(const AutostartEntry& entry);
+
+// Whether the common runners of autostart entries start `program` (a path, its bytes as the
+// file system has them) from an entry as it is written: not empty, UTF-8, and none of % " $ `
+// \ or a line break or tab in it (GLib refuses a % in such an entry's program, dex the others).
+bool autostartProgramIsWritable(const std::string& program);
 
 }  // namespace pets

@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
             .autostart = std::make_shared<XdgAutostart>(
                 XdgAutostart::sessionFolder(), "com.mosswick." + appId + ".desktop",
                 AutostartEntry{c.title, "桌面宠物" + c.title, "com.mosswick." + appId.toStdString(),
-                               QCoreApplication::applicationFilePath().toStdString()}),
+                               XdgAutostart::programFor(XdgAutostart::runningProgram(), appId)}),
             .awaySeconds = awaySeconds(),
         });
     attachArtwork(app.pet(), store);

@@ -81,5 +81,34 @@ TEST(DesktopEntry, ReadsExecOnlyFromTheDesktopEntryGroup) {
     EXPECT_FALSE(desktopEntryCommand(""));
 }
 
+TEST(DesktopEntry, ReadsAKeyOfTheDesktopEntryGroupUnescaped) {
+    const std::string text =
+        "[Desktop Action x]\nHidden=false\n[Desktop Entry]\nHidden = true\nComment=a\\sb\n";
+    EXPECT_EQ(desktopEntryValue(text, "Hidden"), "true");
+    EXPECT_EQ(desktopEntryValue(text, "Comment"), "a b");
+    EXPECT_EQ(desktopEntryValue(text, "X-GNOME-Autostart-enabled"), std::nullopt);
+}
+
+// What GLib's and dex's runners start as written, by the bytes of the path.
+TEST(DesktopEntry, AnAutostartProgramMustBeWritableForTheCommonRunners) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"/usr/bin/nuonuopet", true},
+        {"/home/u/我的 'pets' 桌宠/糯糯桌宠.app/nuonuopet", true},
+        {"/home/u/100%/nuonuopet", false},
+        {"/home/u/\"q\"/nuonuopet", false},
+        {"/home/u/$HOME/nuonuopet", false},
+        {"/home/u/`x`/nuonuopet", false},
+        {"/home/u/a\\b/nuonuopet", false},
+        {"/home/u/a\nb/nuonuopet", false},
+        {"/home/u/caf\xe9/nuonuopet", false},       // Latin-1, not UTF-8
+        {"/home/u/\xc0\xaf/nuonuopet", false},      // an overlong "/"
+        {"/home/u/\xed\xa0\x80/nuonuopet", false},  // a surrogate
+        {"/home/u/\xe6\x88/nuonuopet", false},      // a cut character
+        {"", false},
+    };
+    for (const auto& [program, writable] : cases)
+        EXPECT_EQ(autostartProgramIsWritable(program), writable) << program;
+}
+
 }  // namespace
 }  // namespace pets

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -749,16 +751,17 @@ void chooseFromTheBottom(XSession& session, RunningPet& pet, int fromBottom) {
     session.xdotool({"mousemove", "100", "100"});
 }
 
-TEST_F(PetApp, AutostartWritesAnEntryWhoseCommandStartsThisPetFromAPathWithSpaces) {
-    // The bundle where a user may keep it: a folder whose name has a space and CJK.
-    const QString folder = session.configHome() + "/../我的 桌宠";
+TEST_F(PetApp, AutostartWritesAnEntryThatTheSessionsRunnersStartFromAPathWithSpacesAndQuotes) {
+    // The bundle where a user may keep it: a folder whose name has a space, quotes and CJK.
+    const QString folder = session.configHome() + "/../我的 'pets' 桌宠";
     ASSERT_TRUE(QDir().mkpath(folder));
     session.run("cp", {"-a", QFileInfo(PETS_NUONUO_EXE).absolutePath(), folder});
     const QString exe = folder + "/" +
                         QFileInfo(QFileInfo(PETS_NUONUO_EXE).absolutePath()).fileName() +
                         "/nuonuopet";
     ASSERT_TRUE(QFileInfo(exe).isExecutable()) << exe.toStdString();
-    const QString entry = session.configHome() + "/autostart/com.mosswick.nuonuopet.desktop";
+    const QString autostart = session.configHome() + "/autostart";
+    const QString entry = autostart + "/com.mosswick.nuonuopet.desktop";
 
     std::optional<std::vector<std::string>> command;
     {
@@ -777,22 +780,22 @@ TEST_F(PetApp, AutostartWritesAnEntryWhoseCommandStartsThisPetFromAPathWithSpace
     EXPECT_EQ(QFileInfo(QString::fromStdString(command->front())).canonicalFilePath(),
               QFileInfo(exe).canonicalFilePath());
 
-    // A new session starts what the entry says: the pet comes back.
-    QStringList args;
-    for (std::size_t i = 1; i < command->size(); ++i)
-        args << QString::fromStdString((*command)[i]);
-    QProcessEnvironment ready;
-    ready.insert("PETS_PRINT_READY", "1");
-    QProcess* again = session.start(QString::fromStdString(command->front()), args, ready);
-    EXPECT_TRUE(waitFor(
-        [&] {
-            again->waitForReadyRead(20);
-            return again->readLine().trimmed() == "ready";
-        },
-        15s));
-    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(again->processId()).size() == 1; }));
-    again->terminate();
-    again->waitForFinished(5000);
+    // A new session's runners start what the entry says, GLib's (GNOME's autostart) and dex:
+    // the pet comes back, and leaves again when asked to.
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-autostart");
+    const auto running = [&] {
+        return bus.interface()->isServiceRegistered("com.mosswick.nuonuopet").value();
+    };
+    for (const QStringList& runner :
+         {QStringList{"gio", "launch", entry}, QStringList{"dex", "-a", "-s", autostart}}) {
+        SCOPED_TRACE(runner.front().toStdString());
+        session.run(runner.front(), runner.mid(1));
+        EXPECT_TRUE(waitFor(running, 15s)) << "the entry did not start the pet";
+        session.run(exe, {"--quit"});
+        EXPECT_TRUE(waitFor([&] { return !running(); })) << "the pet did not leave";
+    }
+    QDBusConnection::disconnectFromBus("pets-e2e-autostart");
 
     // And the switch turns it off again.
     RunningPet pet(session, false, {}, exe);
