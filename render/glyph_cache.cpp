@@ -50,4 +50,16 @@ const GlyphCache::SizedFont& GlyphCache::emoji(int pixelSize) {
     return emoji_.emplace(pixelSize, SizedFont{font, descent}).first->second;
 }
 
+bool GlyphCache::emojiDrawable(const QString& text) {
+    if (auto it = emojiDrawable_.find(text); it != emojiDrawable_.end()) return it->second;
+    const QFontMetricsF metrics(emoji(30).font);
+    bool drawable = true;
+    for (const char32_t code : text.toUcs4()) {
+        // Variation selectors and joiners shape a picture and have no glyph of their own.
+        if (code == 0xfe0f || code == 0xfe0e || code == 0x200d) continue;
+        drawable = drawable && metrics.inFontUcs4(code);
+    }
+    return emojiDrawable_.emplace(text, drawable).first->second;
+}
+
 }  // namespace pets

@@ -26,10 +26,14 @@ class GlyphCache {
     const GlyphRun& run(const QString& text, TextWeight weight);
     // The colour-emoji font at `pixelSize` view points.
     const SizedFont& emoji(int pixelSize);
+    // Whether the font the emoji are drawn with has every character of `text` (without the
+    // colour emoji font, another font may have some, none may have others).
+    bool emojiDrawable(const QString& text);
 
   private:
     std::map<std::pair<QString, TextWeight>, GlyphRun> runs_;
     std::map<int, SizedFont> emoji_;
+    std::map<QString, bool> emojiDrawable_;
 };
 
 }  // namespace pets

@@ -69,10 +69,13 @@ void mark(Canvas& g, ArtStore& store, const QString& text, const QColor& color, 
 }
 
 void icon(Canvas& g, ArtStore& store, const std::string& text, double t, double x, double top) {
+    // Without a font that has the picture (the colour emoji font is only recommended) the pet
+    // goes without it rather than show a box.
+    const QString picture = QString::fromStdString(text);
+    if (!store.glyphs().emojiDrawable(picture)) return;
     const double bounce = std::abs(std::sin(8 * t)) * 4;
     const GlyphCache::SizedFont& font = store.glyphs().emoji(30);
-    g.drawText({x - 15, top + bounce}, QString::fromStdString(text), font.font, font.descent,
-               Qt::black);
+    g.drawText({x - 15, top + bounce}, picture, font.font, font.descent, Qt::black);
 }
 
 }  // namespace pets::Painter

@@ -16,7 +16,7 @@ test_pkgs=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus xdotool openbox metacity xfwm4 x11-utils x11-xserver-utils xcompmgr imagemagick
     pulseaudio pulseaudio-utils trayer
-    file desktop-file-utils appstream clang-format dex libglib2.0-bin
+    file desktop-file-utils appstream clang-format dex libglib2.0-bin lintian fonts-wqy-microhei
     sway mutter gnome-shell kwin-wayland xwayland qt6-wayland libxkbcommon-dev waybar
 )
 bench_pkgs=(oneko x11-apps)

@@ -141,5 +141,18 @@ TEST(DebianPackage, InstallsRunsBothPetsValidatesAndRemovesWithoutATrace) {
     }
 }
 
+// Debian's own checks find nothing to fault (informational notes aside: the bundles keep their
+// pictures beside their programs under /usr/lib).
+TEST(DebianPackage, LintianFindsNoErrorOrWarning) {
+    const QString deb = builtPackage();
+    ASSERT_FALSE(deb.isEmpty()) << "no package in " << PETS_PACKAGE_DIR << ": cpack --preset run";
+    const Result lintian = runHere("lintian", {"-EIL", "+pedantic", deb});
+    QStringList faults;
+    for (const QString& line : lintian.output.split('\n'))
+        if (line.startsWith("E: ") || line.startsWith("W: ")) faults << line;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_FALSE(lintian.output.contains("hardening-")) << lintian.output.toStdString();
+}
+
 }  // namespace
 }  // namespace pets::e2e
