@@ -20,6 +20,7 @@
 #include "app/frame_admission.h"
 #include "app/frame_timer.h"
 #include "app/kwin_script.h"
+#include "app/language.h"
 #include "app/menu_closer.h"
 #include "app/pet_command_line.h"
 #include "app/pet_control.h"
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules("qt.multimedia*=false");
 
     QApplication qtApp(argc, argv);
+    const QString resources = resourceDirectory();
+    speakTheDesktopsLanguage(qtApp, resources + "/translations/pets_en.qm");
     quitOnTerminationSignals();
     QApplication::setApplicationName(appId);
     QApplication::setDesktopFileName("com.mosswick." + appId);
@@ -131,7 +134,6 @@ int main(int argc, char** argv) {
                      qPrintable(appId), qPrintable(QGuiApplication::platformName()));
     }
 
-    const QString resources = resourceDirectory();
     // On a Wayland session the compositor may tell where the pointer is and that keys went
     // down, which the X server sees over X windows only.
     std::shared_ptr<const CompositorBridge> bridge;
@@ -143,8 +145,8 @@ int main(int argc, char** argv) {
     auto desktop = std::make_shared<QtDesktop>(bridge);
     ArtStore store(resources);
     auto window = std::make_shared<PetWindow>();
-    const std::shared_ptr<StatusItem> status = traced(
-        std::make_shared<TrayStatusItem>(trayIcon(resources), QString::fromStdString(c.title)));
+    const std::shared_ptr<StatusItem> status = localized(
+        traced(std::make_shared<TrayStatusItem>(trayIcon(resources), localized(c.title))));
 
     AppDelegate app(
         c,
@@ -154,14 +156,14 @@ int main(int argc, char** argv) {
             .settings = std::make_shared<QtSettingsStore>(appId),
             .sound = traced(std::make_shared<QtSoundOut>(&qtApp)),
             .workspace = std::make_shared<QtWorkspace>(),
-            .alerts = std::make_shared<QtAlerts>(QString::fromStdString(c.title)),
+            .alerts = std::make_shared<QtAlerts>(localized(c.title)),
             .window = window,
             .status = status,
             .random = std::make_shared<StdRandom>(std::random_device{}()),
             .resourceDir = resources.toStdString(),
             .popUpMenu =
                 [bridge](const Menu& menu, const MenuCommand& run) {
-                    const std::unique_ptr<QMenu> shown = toQMenu(menu, run);
+                    const std::unique_ptr<QMenu> shown = toQMenu(localized(menu), run);
                     if (x11::underWayland())
                         MenuCloser::closeWhenThePointerStaysAway(*shown, bridge);
                     shown->exec(QCursor::pos());

@@ -1,5 +1,7 @@
 #include "app/qt_alerts.h"
 
+#include "app/language.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,11 +60,11 @@ class BoxBesidePet final : public QMessageBox {
 int QtAlerts::run(const Alert& alert) {
     BoxBesidePet box(alert.near);
     box.setWindowTitle(title_);
-    box.setText(QString::fromStdString(alert.message));
-    box.setInformativeText(QString::fromStdString(alert.informative));
+    box.setText(localized(alert.message));
+    box.setInformativeText(localized(alert.informative));
     std::vector<QPushButton*> buttons;
     for (const std::string& title : alert.buttons) {
-        buttons.push_back(box.addButton(QString::fromStdString(title), QMessageBox::AcceptRole));
+        buttons.push_back(box.addButton(localized(title), QMessageBox::AcceptRole));
     }
     if (!buttons.empty()) {
         box.setDefaultButton(buttons.front());

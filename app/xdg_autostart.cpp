@@ -68,12 +68,15 @@ bool XdgAutostart::isOn() const {
 
 std::optional<std::string> XdgAutostart::turn(bool on) {
     const auto failed = [this](const QString& why) {
-        return std::optional<std::string>((path_ + "：" + why).toStdString());
+        return std::optional<std::string>(
+            QCoreApplication::translate("pets", "%1：%2").arg(path_, why).toStdString());
     };
     if (path_.isEmpty()) {
         if (!on) return std::nullopt;
-        return std::optional<std::string>(
-            "没有可以写入的设置文件夹（HOME 和 XDG_CONFIG_HOME 都没有设置），无法开机启动");
+        return QCoreApplication::translate(
+                   "pets",
+                   "没有可以写入的设置文件夹（HOME 和 XDG_CONFIG_HOME 都没有设置），无法开机启动")
+            .toStdString();
     }
     if (!on) {
         QFile entry(path_);
@@ -81,11 +84,14 @@ std::optional<std::string> XdgAutostart::turn(bool on) {
         return std::nullopt;
     }
     if (!autostartProgramIsWritable(entry_.program)) {
-        return "这个桌宠所在的路径里有开机启动项写不下的字符（% \" $ ` \\、换行或不是 UTF-8 "
-               "的字节），无法开机启动：" +
-               QString::fromLocal8Bit(entry_.program.c_str()).toStdString();
+        return QCoreApplication::translate("pets",
+                                           "这个桌宠所在的路径里有开机启动项写不下的字符（% \" $ ` "
+                                           "\\、换行或不是 UTF-8 的字节），无法开机启动：%1")
+            .arg(QString::fromLocal8Bit(entry_.program.c_str()))
+            .toStdString();
     }
-    if (!QDir().mkpath(QFileInfo(path_).path())) return failed("无法建立这个文件夹");
+    if (!QDir().mkpath(QFileInfo(path_).path()))
+        return failed(QCoreApplication::translate("pets", "无法建立这个文件夹"));
     QSaveFile entry(path_);
     const QByteArray text = QByteArray::fromStdString(autostartEntryText(entry_));
     if (!entry.open(QIODevice::WriteOnly) || entry.write(text) != text.size() || !entry.commit())

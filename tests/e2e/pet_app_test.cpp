@@ -146,6 +146,14 @@ TEST_F(PetApp, WelcomesOnFirstRunOnlyAndStandsAtTheHomeCorner) {
     EXPECT_TRUE(again.ready);
 }
 
+TEST_F(PetApp, OnAnEnglishDesktopTheWelcomeIsTitledInEnglish) {
+    QProcessEnvironment english;
+    english.insert("LANG", "en_US.UTF-8");
+    RunningPet pet(session, true, english);
+    ASSERT_TRUE(pet.welcomeShown);
+    EXPECT_TRUE(pet.welcomeTitle.endsWith("\"Nuonuo\"")) << pet.welcomeTitle.toStdString();
+}
+
 TEST_F(PetApp, FloatsAboveOnEveryWorkspaceOutOfTheTaskbar) {
     RunningPet pet(session);
     ASSERT_TRUE(pet.ready);

@@ -27,6 +27,12 @@ void usePrivateHome(QProcessEnvironment& env, const QString& home) {
     env.insert("XDG_RUNTIME_DIR", home + "/runtime");
 }
 
+void useTheCLocale(QProcessEnvironment& env) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(name);
+    env.insert("LANG", "C.UTF-8");
+}
+
 ProcessGroup::~ProcessGroup() {
     for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
         QProcess& p = **it;

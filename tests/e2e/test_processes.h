@@ -17,6 +17,9 @@ QString firstLine(QProcess& process);
 // Points `env`'s HOME and XDG folders (config, data, cache and a private runtime folder)
 // into `home`, and makes them.
 void usePrivateHome(QProcessEnvironment& env, const QString& home);
+// The C locale, whatever the machine's: the pets speak their Chinese (a test that wants another
+// language sets LANG).
+void useTheCLocale(QProcessEnvironment& env);
 
 class ProcessGroup {
   public:

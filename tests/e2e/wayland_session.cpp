@@ -45,6 +45,7 @@ WaylandSession::WaylandSession(Compositor compositor, bool extensionOn) : compos
                              "XDG_SESSION_TYPE", "SWAYSOCK"})
         env_.remove(name);
     usePrivateHome(env_, home_.path());
+    useTheCLocale(env_);
 
     QProcess* bus = start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     const QString address = firstLine(*bus);

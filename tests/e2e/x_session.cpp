@@ -19,6 +19,7 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
 XSession::XSession(bool windowManager, int width, int height) {
     env_ = QProcessEnvironment::systemEnvironment();
     usePrivateHome(env_, home_.path());
+    useTheCLocale(env_);
     env_.remove("WAYLAND_DISPLAY");
     env_.remove("QT_QPA_PLATFORM");
 
