@@ -15,23 +15,23 @@ AppDelegate::AppDelegate(Char character, AppPlatform platform)
       ahead_(now_),
       view_(pet_),
       last_(platform.clock->now()),
-      p_(std::move(platform)),
+      platform_(std::move(platform)),
       voice_(
-          p_.sound, p_.random, [clock = p_.clock] { return clock->now(); },
-          [settings = p_.settings] { return settings->boolFor(Settings::kVoiceMuted); },
-          p_.resourceDir),
-      screens_(p_.desktop->screens()) {}
+          platform_.sound, platform_.random, [clock = platform_.clock] { return clock->now(); },
+          [settings = platform_.settings] { return settings->boolFor(Settings::kVoiceMuted); },
+          platform_.resourceDir),
+      screens_(platform_.desktop->screens()) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
     homeCorner();
     connectPartner();
     pet_.onEvent = [this](const std::string& name) { onPetEvent(name); };
-    view_.onMenu = [this] { p_.popUpMenu(buildMenu(), command()); };
+    view_.onMenu = [this] { platform_.popUpMenu(buildMenu(), command()); };
     view_.onClick = [this] { onClick(); };
     view_.onDouble = [this] { onDouble(); };
-    p_.window->setInputBox(inputBox());
+    platform_.window->setInputBox(inputBox());
     placeWindow();
-    p_.window->show();
+    platform_.window->show();
     rebuildStatusMenu();
     // The pet is there first, so its welcome can stand beside it.
     showWelcomeOnce();
@@ -44,13 +44,13 @@ void AppDelegate::onPetEvent(const std::string& name) {
 
 ScreenRect AppDelegate::allFrame() const {
     ScreenRect all;
-    for (const Screen& screen : p_.desktop->screens())
+    for (const Screen& screen : platform_.desktop->screens())
         all = unite(all, screen.frame);
     return all;
 }
 
 void AppDelegate::homeCorner() {
-    const std::vector<Screen> screens = p_.desktop->screens();
+    const std::vector<Screen> screens = platform_.desktop->screens();
     if (!screens.empty()) {
         const ScreenRect& v = screens.front().visibleFrame;
         const double h = c.homeFromRight;
@@ -63,7 +63,7 @@ void AppDelegate::homeCorner() {
 
 void AppDelegate::showWelcomeOnce() {
     if (setting(Settings::kWelcomeShown)) return;
-    p_.settings->setBool(Settings::kWelcomeShown, true);
+    platform_.settings->setBool(Settings::kWelcomeShown, true);
     ask({c.title + "来啦！", c.welcome, {"好的"}});
 }
 
@@ -74,16 +74,16 @@ ScreenRect AppDelegate::petBox() const {
 
 int AppDelegate::ask(Alert alert) {
     alert.near = petBox();
-    return p_.alerts->run(alert);
+    return platform_.alerts->run(alert);
 }
 
 void AppDelegate::placeWindow() {
-    p_.window->moveTo(pet_.x - kPetCx, pet_.y - kGroundY);
-    p_.window->requestRedraw();
+    platform_.window->moveTo(pet_.x - kPetCx, pet_.y - kGroundY);
+    platform_.window->requestRedraw();
 }
 
 double AppDelegate::tick() {
-    const double now = p_.clock->now();
+    const double now = platform_.clock->now();
     resumeAfterHold(now);
     const int due = framesDue(now);
     FrameInput fresh = readDesktop();
@@ -98,13 +98,13 @@ double AppDelegate::tick() {
     stepFrame(last_, fresh, true);
     stepping_ = false;
     input_ = std::move(fresh);
-    p_.window->requestRedraw();
+    platform_.window->requestRedraw();
     return holdTime();
 }
 
 void AppDelegate::catchUp() {
     if (!input_ || stepping_) return;  // not from inside a step (a sound cue's events)
-    const double now = p_.clock->now();
+    const double now = platform_.clock->now();
     resumeAfterHold(now);
     // A frame that ends within a thousandth of a frame from now counts as ended.
     const double ended = std::floor((now - last_) / kFrame + 1e-3);
@@ -147,8 +147,8 @@ void AppDelegate::aged(FrameInput& in) {
 }
 
 AppDelegate::FrameInput AppDelegate::readDesktop() const {
-    return {p_.desktop->screens(), p_.desktop->pointer(), p_.desktop->secondsSinceInput(),
-            p_.desktop->secondsSinceKeyDown()};
+    return {platform_.desktop->screens(), platform_.desktop->pointer(),
+            platform_.desktop->secondsSinceInput(), platform_.desktop->secondsSinceKeyDown()};
 }
 
 void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
@@ -159,16 +159,16 @@ void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
     if (woke) voice_.play("wake", c);
     secAcc_ += kFrame;
     if (secAcc_ >= 1) {
-        const double a = secAcc_;
+        const double elapsed = secAcc_;
         secAcc_ = 0;
-        oncePerSecond(a, in.idle);
+        oncePerSecond(elapsed, in.idle);
     }
     // The partner acts on its own clock, and never before the last frame: the caller waited
     // no longer than the partner had nothing to do.
     if (partner_ && last) partner_->tick();
 }
 
-bool AppDelegate::advance(Frames& f, const FrameInput& in) const {
+bool AppDelegate::advance(PetWithTimers& f, const FrameInput& in) const {
     Pet& pet = f.pet;
     const double H = c.heightPt;
     if (!in.screens.empty()) {
@@ -217,7 +217,7 @@ int AppDelegate::framesToWait() {
         if (secAcc >= 1 || t >= quietUntil) break;
         const bool woke = advance(ahead_, in);
         if (woke || acted || random_->drewAhead() || ahead_.pet.x != pet_.x ||
-            ahead_.pet.y != pet_.y || p_.window->wouldDraw(ahead_.pet, frames * kFrame)) {
+            ahead_.pet.y != pet_.y || platform_.window->wouldDraw(ahead_.pet, frames * kFrame)) {
             break;
         }
     }
@@ -225,13 +225,13 @@ int AppDelegate::framesToWait() {
     return frames;
 }
 
-void AppDelegate::petting(Frames& f, Vec2 m, double idle) const {
+void AppDelegate::petting(PetWithTimers& f, Vec2 m, double idle) const {
     Pet& pet = f.pet;
     const double H = c.heightPt;
     const double dt = kFrame;
     // A user away strokes nothing, wherever the pointer was left (a Wayland session's X server
     // may go on placing it over the pet after it went to another app's window).
-    const bool inside = idle <= p_.awaySeconds && std::abs(m.x - pet.x) < 0.38 * H &&
+    const bool inside = idle <= platform_.awaySeconds && std::abs(m.x - pet.x) < 0.38 * H &&
                         m.y > pet.y + 0.08 * H && m.y < pet.y + 0.9 * H + c.hover;
     f.petCool = std::max(f.petCool - dt, 0.0);
     if (inside) {
@@ -255,22 +255,23 @@ void AppDelegate::petting(Frames& f, Vec2 m, double idle) const {
     }
 }
 
-void AppDelegate::typingAndSleep(Frames& f, const FrameInput& in) const {
+void AppDelegate::typingAndSleep(PetWithTimers& f, const FrameInput& in) const {
     Pet& pet = f.pet;
-    const double kd = in.keyDown;
-    if (kd < 0.5 && kd < f.lastKd - 0.0005) pet.keystroke();
-    f.lastKd = kd;
+    const double sinceKeyDown = in.keyDown;
+    if (sinceKeyDown < 0.5 && sinceKeyDown < f.lastSinceKeyDown - 0.0005) pet.keystroke();
+    f.lastSinceKeyDown = sinceKeyDown;
 
-    if (!setting(Settings::kAutoSleepOff) && pet.mode == Mode::idle && in.idle > p_.awaySeconds) {
+    if (!setting(Settings::kAutoSleepOff) && pet.mode == Mode::idle &&
+        in.idle > platform_.awaySeconds) {
         pet.autoSleep();
     }
     if (pet.mode == Mode::sleep && pet.autoSlept && in.idle < 1.5) pet.setIdle();
 }
 
-void AppDelegate::oncePerSecond(double a, double idle) {
-    activeSec_ = idle < 90 ? activeSec_ + a : 0;
+void AppDelegate::oncePerSecond(double elapsed, double idle) {
+    activeSec_ = idle < 90 ? activeSec_ + elapsed : 0;
     if (setting(Settings::kRemindOff) || pet_.mode != Mode::idle) return;
-    const std::optional<HourMinute> hm = p_.clock->hourMinute();
+    const std::optional<HourMinute> hm = platform_.clock->hourMinute();
     if (hm && hm->minute == 0 && hm->hour != lastRemindHour_ && idle < 300) {
         lastRemindHour_ = hm->hour;
         pet_.startPose("remindHour", true);
@@ -287,7 +288,7 @@ void AppDelegate::placeWindow(double now) {
         askedOrigin_ = origin;
         askedSince_ = now;
     }
-    p_.window->moveTo(origin.x, origin.y);
+    platform_.window->moveTo(origin.x, origin.y);
 }
 
 void AppDelegate::landWhenScreensChange(double now, const std::vector<Screen>& screens) {
@@ -315,7 +316,7 @@ void AppDelegate::followWindow(double now) {
 }
 
 std::optional<Vec2> AppDelegate::windowOffAskedPlace() const {
-    const Vec2 real = p_.window->origin();
+    const Vec2 real = platform_.window->origin();
     if (std::abs(real.x - askedOrigin_.x) < 1 && std::abs(real.y - askedOrigin_.y) < 1) return {};
     return real;
 }
@@ -335,7 +336,7 @@ void AppDelegate::onClick() {
         voice_.play("wake", c);
         return;
     }
-    const double now = p_.clock->now();
+    const double now = platform_.clock->now();
     std::erase_if(clickTimes_, [now](double t) { return !(now - t < 1.6); });
     clickTimes_.push_back(now);
     if (clickTimes_.size() >= 4) {
@@ -345,7 +346,7 @@ void AppDelegate::onClick() {
     }
     voice_.play("click", c);
     static const char* const kReactions[] = {"hop", "wiggle", "happy"};
-    pet_.startPose(kReactions[p_.random->index(3)], false);
+    pet_.startPose(kReactions[platform_.random->index(3)], false);
 }
 
 void AppDelegate::onDouble() {
@@ -353,7 +354,7 @@ void AppDelegate::onDouble() {
 }
 
 void AppDelegate::rebuildStatusMenu() {
-    p_.status->setMenu(buildMenu(), command());
+    platform_.status->setMenu(buildMenu(), command());
 }
 
 MenuCommand AppDelegate::command() {
@@ -419,7 +420,7 @@ void AppDelegate::perform(MenuAction action, const std::string& value) {
 }
 
 void AppDelegate::openAccount(const std::string& url) {
-    if (!url.empty()) p_.workspace->openUrl(url);
+    if (!url.empty()) platform_.workspace->openUrl(url);
 }
 
 void AppDelegate::doPose(const std::string& key) {
@@ -431,7 +432,7 @@ Reaction AppDelegate::react(const std::string& key) {
                                   [&](const PoseEntry& pose) { return pose.key == key; });
     if (own == c.poses.end()) return Reaction::unknownPose;
     if (pet_.mode == Mode::sleep) return Reaction::asleep;
-    const double now = p_.clock->now();
+    const double now = platform_.clock->now();
     if (lastReaction_ && now - *lastReaction_ < kReactionGap) return Reaction::tooSoon;
     lastReaction_ = now;
     doPose(key);
@@ -439,7 +440,7 @@ Reaction AppDelegate::react(const std::string& key) {
 }
 
 void AppDelegate::doWalk() {
-    const std::vector<Screen> screens = p_.desktop->screens();
+    const std::vector<Screen> screens = platform_.desktop->screens();
     const Span walkable = screens.empty() ? Span{pet_.x, pet_.x}
                                           : walkableSpan(screens, {pet_.x, pet_.y}, c.heightPt);
     const double mid = (walkable.min + walkable.max) / 2;
@@ -453,8 +454,9 @@ void AppDelegate::doVoice() {
 }
 
 void AppDelegate::doAutostart() {
-    if (!p_.autostart) return;
-    if (const std::optional<std::string> error = p_.autostart->turn(!p_.autostart->isOn()))
+    if (!platform_.autostart) return;
+    if (const std::optional<std::string> error =
+            platform_.autostart->turn(!platform_.autostart->isOn()))
         ask({"开机启动没能设置好", *error, {"好的"}});
     rebuildStatusMenu();
 }
@@ -480,7 +482,7 @@ void AppDelegate::doHome() {
 }
 
 void AppDelegate::quit() {
-    p_.terminate();
+    platform_.terminate();
 }
 
 }  // namespace pets

@@ -147,12 +147,12 @@ class AppDelegate {
         double keyDown;  // seconds since a key press
     };
     // The pet and what its frames count besides it: what a look ahead steps.
-    struct Frames {
+    struct PetWithTimers {
         Pet pet;
         double petT = 0;
         double petCool = 0;
         double outT = 0;
-        double lastKd = 99;
+        double lastSinceKeyDown = 99;  // the seconds since a key press the last frame read
     };
 
     // The number of frames due at `now`: one after a clock set back or a gap of more than
@@ -166,8 +166,8 @@ class AppDelegate {
     void stepFrames(int frames, FrameInput& in, bool partnerOnLast);
     // The pet's own part of a frame: all of it but the window, the voice, the once-a-second
     // duty and the partner. True when the pet woke by itself (as input came back).
-    bool advance(Frames& f, const FrameInput& in) const;
-    // Frames until the first that would be drawn, sound, move the window, draw a random
+    bool advance(PetWithTimers& f, const FrameInput& in) const;
+    // PetWithTimers until the first that would be drawn, sound, move the window, draw a random
     // value, run the once-a-second duty or the partner's: stepped on a copy with the desktop
     // as last read, aged; 1 … kMaxWait.
     int framesToWait();
@@ -180,9 +180,11 @@ class AppDelegate {
     void onClick();
     void onDouble();
     // idle: seconds since the user's last input.
-    void petting(Frames& f, Vec2 m, double idle) const;
-    void typingAndSleep(Frames& f, const FrameInput& in) const;
-    void oncePerSecond(double a, double idle);
+    void petting(PetWithTimers& f, Vec2 m, double idle) const;
+    void typingAndSleep(PetWithTimers& f, const FrameInput& in) const;
+    // The duties of each second: `elapsed` seconds since the last call, `idle` seconds since
+    // any input.
+    void oncePerSecond(double elapsed, double idle);
     ScreenRect inputBox() const;
     void placeWindow(double now);
     // After the monitors changed, the pet lands on the ground of the one nearest to it, and
@@ -205,13 +207,13 @@ class AppDelegate {
     ScreenRect petBox() const;
     // Shows `alert` beside the pet and returns the chosen button.
     int ask(Alert alert);
-    bool setting(const char* key) const { return p_.settings->boolFor(key); }
-    void toggle(const char* key) { p_.settings->setBool(key, !setting(key)); }
+    bool setting(const char* key) const { return platform_.settings->boolFor(key); }
+    void toggle(const char* key) { platform_.settings->setBool(key, !setting(key)); }
 
     std::shared_ptr<LookaheadRandom> random_;  // the pet's
-    Frames now_;
+    PetWithTimers now_;
     Pet& pet_ = now_.pet;
-    Frames ahead_;  // a copy of now_, stepped into the future by framesToWait()
+    PetWithTimers ahead_;  // a copy of now_, stepped into the future by framesToWait()
     PointerInput view_;
     double last_;                      // the end of the last frame stepped, on the clock
     std::optional<FrameInput> input_;  // the desktop as the last frame saw it
@@ -222,7 +224,7 @@ class AppDelegate {
     std::optional<double> lastReaction_;  // the clock's time of the last pose played for a program
     double activeSec_ = 0;
     double secAcc_ = 0;
-    AppPlatform p_;
+    AppPlatform platform_;
     Voice voice_;
     std::vector<Screen> screens_;  // the monitors as the last frame found them
     Vec2 askedOrigin_{0, 0};       // where the window was last asked to be

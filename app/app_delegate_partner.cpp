@@ -9,10 +9,10 @@
 namespace pets {
 
 void AppDelegate::connectPartner() {
-    if (!c.partnerID || !p_.bus) return;
+    if (!c.partnerID || !platform_.bus) return;
     partner_ = std::make_unique<Partner>(
-        pet_, p_.bus, p_.scheduler,
-        Partner::Hooks{.now = [clock = p_.clock] { return clock->now(); },
+        pet_, platform_.bus, platform_.scheduler,
+        Partner::Hooks{.now = [clock = platform_.clock] { return clock->now(); },
                        .play = [this](const std::string& name) { voice_.play(name, c); },
                        .menuChanged = [this] { rebuildStatusMenu(); }});
 }
@@ -35,25 +35,25 @@ void AppDelegate::doCallPartner() {
     if (const std::optional<std::string> app = findPartnerApp()) {
         pet_.startPose("hop", false);
         voice_.play("call", c);
-        p_.workspace->openApp(*app);
+        platform_.workspace->openApp(*app);
         return;
     }
     const std::string& n = c.partnerName;
     const Alert missing{"还没有装" + n + "桌宠",
                         "装上" + n + "桌宠以后，就能把它叫出来一起玩啦。",
                         {"去下载", "算了"}};
-    if (ask(missing) == 0) p_.workspace->openUrl(PETS_DOWNLOAD_PAGE);
+    if (ask(missing) == 0) platform_.workspace->openUrl(PETS_DOWNLOAD_PAGE);
 }
 
 // The partner's bundle beside this app's own, else the app registered under its identifier.
 std::optional<std::string> AppDelegate::findPartnerApp() const {
-    if (!p_.bundleDir.empty()) {
+    if (!platform_.bundleDir.empty()) {
         const std::filesystem::path beside =
-            std::filesystem::path(p_.bundleDir).parent_path() / (c.partnerName + "桌宠.app");
+            std::filesystem::path(platform_.bundleDir).parent_path() / (c.partnerName + "桌宠.app");
         std::error_code error;
         if (std::filesystem::exists(beside, error)) return beside.string();
     }
-    return p_.workspace->appForIdentifier("com.mosswick." + *c.partnerID + "pet");
+    return platform_.workspace->appForIdentifier("com.mosswick." + *c.partnerID + "pet");
 }
 
 }  // namespace pets

@@ -67,10 +67,10 @@ Menu AppDelegate::buildMenu() const {
             setting(Settings::kVoiceMuted) ? "声音：已关（点我打开）" : "声音：已开（点我关闭）",
             MenuAction::doVoice));
     }
-    if (p_.autostart) {
-        menu.push_back(
-            item(p_.autostart->isOn() ? "开机启动：已开（点我关闭）" : "开机启动：已关（点我打开）",
-                 MenuAction::doAutostart));
+    if (platform_.autostart) {
+        menu.push_back(item(platform_.autostart->isOn() ? "开机启动：已开（点我关闭）"
+                                                        : "开机启动：已关（点我打开）",
+                            MenuAction::doAutostart));
     }
     menu.push_back(MenuItem::sep());
     menu.push_back({.title = "去账号看看", .submenu = accountItems(c)});

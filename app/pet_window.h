@@ -26,7 +26,7 @@ using FramePainter = std::function<void(QImage& target)>;
 // screen (and, when it says so, takes the new one as shown). No: the window keeps its picture.
 using FrameDue = std::function<bool(double ratio)>;
 // Whether a frame of `pet` (any copy of the pet) at `ratio` would be due now; changes nothing.
-using FrameLook = std::function<bool(const Pet& pet, double ratio)>;
+using FrameWouldShow = std::function<bool(const Pet& pet, double ratio)>;
 
 class PetView final : public QWidget {
   public:
@@ -58,7 +58,7 @@ class PetWindow final : public QWidget, public WindowHost {
     // The gestures' receiver, the frames' painter and the gate that says when a new frame is
     // due (and would be, for a pet looked at ahead); until then the window shows nothing and
     // ignores the pointer.
-    void attach(PointerInput& input, FramePainter painter, FrameDue due, FrameLook look) {
+    void attach(PointerInput& input, FramePainter painter, FrameDue due, FrameWouldShow look) {
         view_->attach(input);
         painter_ = std::move(painter);
         due_ = std::move(due);
@@ -88,7 +88,7 @@ class PetWindow final : public QWidget, public WindowHost {
     PetView* view_;
     FramePainter painter_;
     FrameDue due_;
-    FrameLook look_;
+    FrameWouldShow look_;
     FrameWorker worker_;
     ScreenRect inputBox_;      // window points, y up; null: not set yet
     qreal inputBoxRatio_ = 0;  // the device pixel ratio it was last sent at; 0: not sent

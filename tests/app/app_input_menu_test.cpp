@@ -14,7 +14,7 @@ using testing::AppFixture;
 
 struct Launched : AppFixture {
     explicit Launched(Char c = nuonuoChar()) : AppFixture(std::move(c)) {
-        settings->values["welcomeShown.v1"] = true;
+        settings->values[Settings::kWelcomeShown] = true;
         app->applicationDidFinishLaunching();
         app->pet().x = 700;
         app->pet().y = 100;

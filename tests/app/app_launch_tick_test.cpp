@@ -45,7 +45,7 @@ TEST(AppLaunch, FirstRunShowsThePetAtHomeThenItsWelcomeBesideIt) {
     EXPECT_EQ(near.maxX(), 1375);
     EXPECT_EQ(near.minY(), 80);
     EXPECT_EQ(near.maxY(), 264);
-    EXPECT_EQ(f.settings->writes, std::vector<std::string>{"welcomeShown.v1"});
+    EXPECT_EQ(f.settings->writes, std::vector<std::string>{Settings::kWelcomeShown});
     EXPECT_EQ(f.window->shows, 1);
     EXPECT_EQ(f.status->builds, 1);
     EXPECT_EQ(f.app->pet().x, 1290);
@@ -55,7 +55,7 @@ TEST(AppLaunch, FirstRunShowsThePetAtHomeThenItsWelcomeBesideIt) {
     EXPECT_EQ(f.window->asked.y, 58);
 
     AppFixture second(homeAt(150));
-    second.settings->values["welcomeShown.v1"] = true;
+    second.settings->values[Settings::kWelcomeShown] = true;
     second.app->applicationDidFinishLaunching();
     EXPECT_TRUE(second.alerts->shown.empty());
 }
@@ -235,7 +235,7 @@ TEST(AppTick, AfterAHoldThePetGoesOnFromWhereItStood) {
     };
     for (const Case& k : cases) {
         AppFixture f(nuonuoChar());
-        f.settings->values["welcomeShown.v1"] = true;
+        f.settings->values[Settings::kWelcomeShown] = true;
         f.app->applicationDidFinishLaunching();
         f.app->perform(MenuAction::doWalk, "");
         f.run(0.5);
@@ -302,7 +302,7 @@ TEST(AppTick, OneKeyPressIsOneKeystroke) {
 
 TEST(AppTick, FallsAsleepWhenAwayAndWakesOnReturn) {
     AppFixture f(nuonuoChar());
-    f.settings->values["welcomeShown.v1"] = true;
+    f.settings->values[Settings::kWelcomeShown] = true;
     f.app->applicationDidFinishLaunching();
     f.desktop->idle = 600.5;
     f.run(1.0 / 60);
@@ -327,7 +327,7 @@ TEST(AppTick, FallsAsleepWhenAwayAndWakesOnReturn) {
 
 // Launched past its welcome, the pet put at `at`.
 Pet& launchedAt(AppFixture& f, Vec2 at) {
-    f.settings->values["welcomeShown.v1"] = true;
+    f.settings->values[Settings::kWelcomeShown] = true;
     f.app->applicationDidFinishLaunching();
     Pet& pet = f.app->pet();
     pet.x = at.x;

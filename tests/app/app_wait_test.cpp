@@ -40,7 +40,7 @@ struct Pet60 : FakePlatform {
         : FakePlatform(std::move(sharedClock)),
           app(std::move(c),
               awayAfter(wire(std::make_shared<StdRandom>(seed), std::move(bus)), awaySeconds)) {
-        settings->values["welcomeShown.v1"] = true;
+        settings->values[Settings::kWelcomeShown] = true;
         window->look = [this, seen](const Pet& pet) {
             return seen && gate.wouldAdmit(pet, kRatio);
         };

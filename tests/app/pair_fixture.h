@@ -16,7 +16,7 @@ struct PairSide : AppFixture {
     PairSide(Char c, const std::shared_ptr<FakeClock>& sharedClock,
              std::shared_ptr<BusTransport> bus, std::string bundleDir = {})
         : AppFixture(std::move(c), sharedClock, std::move(bus), std::move(bundleDir)) {
-        settings->values["welcomeShown.v1"] = true;
+        settings->values[Settings::kWelcomeShown] = true;
         app->applicationDidFinishLaunching();
     }
 

@@ -90,12 +90,8 @@ BusMessage floodMessage(int i) {
 TEST(BusFlood, AThirdNameIsNotHeardThePartnerStaysAliveAndThePetKeepsUp) {
     XSession session;
     ASSERT_TRUE(session.ready());
-    QDir().mkpath(session.configHome() + "/mosswick");
-    for (const char* app : {"nuonuopet", "duoduopet"}) {
-        QFile ini(session.configHome() + "/mosswick/" + app + ".ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[General]\nwelcomeShown.v1=true\n");
-    }
+    for (const char* app : {"nuonuopet", "duoduopet"})
+        markWelcomeShown(session.configHome(), app);
     TracedPet nuonuo(session, PETS_NUONUO_EXE);
     TracedPet duoduo(session, PETS_DUODUO_EXE);
     ASSERT_TRUE(until([&] { return nuonuo.seesPartner() && duoduo.seesPartner(); }, 15s));
@@ -174,11 +170,7 @@ TEST(BusFlood, AThirdNameIsNotHeardThePartnerStaysAliveAndThePetKeepsUp) {
 TEST(BusFlood, HugeMessagesFromTheOwnerOfThePartnersNameAreDropped) {
     XSession session;
     ASSERT_TRUE(session.ready());
-    QDir().mkpath(session.configHome() + "/mosswick");
-    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[General]\nwelcomeShown.v1=true\n");
-    ini.close();
+    markWelcomeShown(session.configHome(), "nuonuopet");
     TracedPet nuonuo(session, PETS_NUONUO_EXE);
     ASSERT_TRUE(until([&] { return !nuonuo.lastMenu().isEmpty(); }, 15s));
     const qint64 pid = nuonuo.process->processId();

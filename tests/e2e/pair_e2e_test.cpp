@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/dbus_bus_transport.h"
+#include "app/settings_store.h"
 #include "tests/e2e/traced_pet.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"
@@ -35,12 +36,8 @@ class PairApps : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(session.ready()) << "Xvfb, dbus-daemon or openbox did not start";
         // Both pets have shown their welcome before.
-        QDir().mkpath(session.configHome() + "/mosswick");
-        for (const char* app : {"nuonuopet", "duoduopet"}) {
-            QFile ini(session.configHome() + "/mosswick/" + app + ".ini");
-            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-            ini.write("[General]\nwelcomeShown.v1=true\n");
-        }
+        for (const char* app : {"nuonuopet", "duoduopet"})
+            markWelcomeShown(session.configHome(), app);
         bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
             session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pair-e2e"));
         ASSERT_TRUE(bus->isConnected());
@@ -363,7 +360,7 @@ TEST_F(PairApps, TheLauncherStartsBothOnceAndEndsSoonAfter) {
 TEST_F(PairApps, ThePetsTheLauncherStartsSayTheirNoticesWhereItWould) {
     QFile settings(session.configHome() + "/mosswick/nuonuopet.ini");
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("welcomeShown.v1=yes\n");
+    settings.write(QByteArray(Settings::kWelcomeShown) + "=yes\n");
     settings.close();
     QProcess* launcher = session.start(PETS_LAUNCHER_EXE, {});
     ASSERT_TRUE(launcher->waitForFinished(12000));

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/desktop_entry.h"
+#include "app/settings_store.h"
 #include "tests/e2e/pet_reports.h"
 #include "tests/e2e/traced_pet.h"
 #include "tests/e2e/x_cover.h"
@@ -32,13 +33,11 @@ constexpr int kWinX = kPetX - 170;
 constexpr int kWinY = XSession::kHeight + 22 - 380;
 constexpr int kBodyY = XSession::kHeight - 100;  // y-down: 100 points above the ground
 
-struct RunningPet {
-    explicit RunningPet(XSession& session, bool acceptWelcome = true,
+struct RunningPet : PetProcess {
+    explicit RunningPet(XSession& on, bool acceptWelcome = true,
                         QProcessEnvironment env = QProcessEnvironment(),
                         const QString& exe = PETS_NUONUO_EXE)
-        : x(session) {
-        env.insert("PETS_PRINT_READY", "1");
-        process = x.start(exe, {}, env);
+        : PetProcess(on, exe, std::move(env)) {
         if (acceptWelcome) dismissWelcomeIfShown();
         ready = waitFor([&] { return readLine() == "ready"; }, 15s);
         waitFor([&] { return !window().isEmpty(); });
@@ -48,51 +47,38 @@ struct RunningPet {
         process->waitForReadyRead(20);
         return QString::fromUtf8(process->readLine()).trimmed();
     }
-    QString window() const {
-        const auto windows = x.visibleWindowsOf(process->processId());
-        return windows.size() == 1 ? windows.front() : QString();
-    }
-    // The pet's window once it is the only one shown (a welcome or menu may be on its way
-    // out); empty when that does not happen in time.
-    QString shownWindow() const {
-        QString w;
-        waitFor([&] { return !(w = window()).isEmpty(); });
-        return w;
-    }
     // Moves the pointer to (px, py); true when the window takes clicks there exactly when
     // the point is over the pet.
     bool pointTo(int px, int py, bool overPet) {
-        x.xdotool({"mousemove", QString::number(px), QString::number(py)});
+        session.xdotool({"mousemove", QString::number(px), QString::number(py)});
         QString w;
         if (!waitFor([&] { return !(w = window()).isEmpty(); })) return false;
-        const Geometry at = x.geometry(w);
-        return takesClicksAt(x.environment().value("DISPLAY"), w, {px - at.x, py - at.y}) ==
+        const Geometry at = session.geometry(w);
+        return takesClicksAt(session.environment().value("DISPLAY"), w, {px - at.x, py - at.y}) ==
                overPet;
     }
     // On a first run the pet comes first, then its welcome beside it: two windows, the
     // smaller one the welcome. Answers it with Return.
     void dismissWelcomeIfShown() {
-        if (QFile::exists(x.configHome() + "/mosswick/nuonuopet.ini")) return;
+        if (QFile::exists(session.configHome() + "/mosswick/nuonuopet.ini")) return;
         QString dialog;
         const bool shown = waitFor([&] {
-            for (const QString& w : x.visibleWindowsOf(process->processId())) {
-                if (x.geometry(w).width != 340)
+            for (const QString& w : session.visibleWindowsOf(process->processId())) {
+                if (session.geometry(w).width != 340)
                     dialog = w;
                 else
-                    petAtWelcome = x.geometry(w);
+                    petAtWelcome = session.geometry(w);
             }
             return !dialog.isEmpty() && petAtWelcome.width == 340;
         });
         if (!shown) return;
         welcomeShown = true;
-        welcomeTitle = x.property(dialog, "_NET_WM_NAME");
-        welcomeAt = x.geometry(dialog);
-        x.xdotool({"windowactivate", "--sync", dialog});
-        x.xdotool({"key", "--clearmodifiers", "Return"});
+        welcomeTitle = session.property(dialog, "_NET_WM_NAME");
+        welcomeAt = session.geometry(dialog);
+        session.xdotool({"windowactivate", "--sync", dialog});
+        session.xdotool({"key", "--clearmodifiers", "Return"});
     }
 
-    XSession& x;
-    QProcess* process = nullptr;
     bool ready = false;
     bool welcomeShown = false;
     QString welcomeTitle;
@@ -140,7 +126,7 @@ TEST_F(PetApp, WelcomesOnFirstRunOnlyAndStandsAtTheHomeCorner) {
         pet.process->waitForFinished(5000);
     }
     QSettings stored(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat);
-    EXPECT_EQ(stored.value("welcomeShown.v1").toString(), "true");
+    EXPECT_EQ(stored.value(Settings::kWelcomeShown).toString(), "true");
 
     RunningPet again(session, false);  // no welcome now: ready without any key
     EXPECT_TRUE(again.ready);
@@ -419,13 +405,6 @@ TEST_F(PetApp, AClickOnThePetIsHeard) {
         << peak;
 }
 
-// Settings in which 糯糯's welcome was shown before.
-bool welcomeShownBefore(const XSession& session) {
-    QDir().mkpath(session.configHome() + "/mosswick");
-    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
-    return ini.open(QIODevice::WriteOnly) && ini.write("[General]\nwelcomeShown.v1=true\n") > 0;
-}
-
 // GNOME's (on Xorg), MATE's and Xfce's window managers keep ordinary windows inside the work
 // area: there too the pet's feet stand on its bottom, clicks beside the pet pass (also through
 // the frame Xfce's compositor puts around it), and a click on it takes no focus.
@@ -437,7 +416,7 @@ TEST(PetAppUnderWorkAreaKeepers, StandsOnTheGroundAndLetsClicksBesideItThrough) 
         XSession session(false);
         ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
         ASSERT_TRUE(session.startWindowManager(manager));
-        ASSERT_TRUE(welcomeShownBefore(session));
+        markWelcomeShown(session.configHome(), "nuonuopet");
         RunningPet pet(session, false);
         ASSERT_TRUE(pet.ready);
         const QString w = pet.shownWindow();
@@ -468,7 +447,7 @@ TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
     session.run("xrandr", {"--setmonitor", "middle", "1280/338x400/106+1280+0", "none"});
     session.run("xrandr", {"--setmonitor", "right", "800/211x300/79+2560+0", "none"});
     ASSERT_TRUE(session.run("xrandr", {"--listmonitors"}).contains("Monitors: 3"));
-    ASSERT_TRUE(welcomeShownBefore(session));
+    markWelcomeShown(session.configHome(), "nuonuopet");
     RunningPet pet(session, false);
     ASSERT_TRUE(pet.ready);
     const QString w = pet.shownWindow();
@@ -499,7 +478,7 @@ TEST(PetAppOnUnequalMonitors, APlaceWhereNoMonitorIsEndsOnOne) {
 TEST(PetAppOnAChangingScreen, StandsOnTheGroundAfterEachChange) {
     XSession session(false);
     ASSERT_TRUE(session.ready());
-    ASSERT_TRUE(welcomeShownBefore(session));
+    markWelcomeShown(session.configHome(), "nuonuopet");
     RunningPet pet(session, false);
     ASSERT_TRUE(pet.ready);
     const QString w = pet.shownWindow();
@@ -553,7 +532,7 @@ QString bundleWithFifos(const QString& dir, const std::function<bool(const QStri
 // FIFOs in place of the artwork, every sound and a tray icon: the pet still starts and paints,
 // takes a click (which plays a cue), and ends on SIGTERM; nothing blocks for good.
 TEST_F(PetApp, ArtSoundsAndIconsThatAreFifosNeverHangThePet) {
-    ASSERT_TRUE(welcomeShownBefore(session));
+    markWelcomeShown(session.configHome(), "nuonuopet");
     const QString exe = bundleWithFifos(session.configHome() + "/fifo.app", [](const QString& f) {
         return f.startsWith("art/") || f.startsWith("sounds/") || f == "icons/tray_22.png";
     });
@@ -582,9 +561,7 @@ TEST_F(PetApp, WithoutASessionBusStartsAloneAndStillOnlyOnce) {
 TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
     XSession session(false);
     ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
-    QDir().mkpath(session.configHome() + "/mosswick");
-    QSettings(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat)
-        .setValue("welcomeShown.v1", true);
+    markWelcomeShown(session.configHome(), "nuonuopet");
     QProcess* typing = session.start("xev", {"-geometry", "200x200+10+10"});
     ASSERT_TRUE(waitFor([&] {
         typing->waitForReadyRead(20);
@@ -619,7 +596,7 @@ TEST(PetAppWithoutWindowManager, StandsAtTheHomeCornerAndNeverTakesTheFocus) {
 TEST(PetAppWithoutWindowManager, StandsOnTheDocksStruts) {
     XSession session(false);
     ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
-    ASSERT_TRUE(welcomeShownBefore(session));
+    markWelcomeShown(session.configHome(), "nuonuopet");
     const QString display = session.environment().value("DISPLAY");
     constexpr int kBar = 40;
     const Geometry onTheBar{kWinX, kWinY - kBar, 340, 380};
@@ -651,7 +628,7 @@ TEST(PetAppWithoutWindowManager, StandsOnTheDocksStruts) {
 TEST(PetAppWithoutWindowManager, RaisesItselfAboveAnApplicationsWindowRaisedOverIt) {
     XSession session(false);
     ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
-    ASSERT_TRUE(welcomeShownBefore(session));
+    markWelcomeShown(session.configHome(), "nuonuopet");
     RunningPet pet(session, false);
     ASSERT_TRUE(pet.ready);
     const QString petWindow = pet.shownWindow();
@@ -693,7 +670,7 @@ TEST(PetAppWithoutWindowManager, RaisesItselfAboveAnApplicationsWindowRaisedOver
 TEST(PetAppWithoutWindowManager, DrawsAgainRaisedAboveItsCover) {
     XSession session(false);
     ASSERT_TRUE(session.ready()) << "Xvfb or dbus-daemon did not start";
-    ASSERT_TRUE(welcomeShownBefore(session));
+    markWelcomeShown(session.configHome(), "nuonuopet");
     QProcessEnvironment env;
     env.insert("PETS_TRACE", "1");
     RunningPet pet(session, false, env);

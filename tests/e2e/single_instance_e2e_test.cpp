@@ -32,10 +32,7 @@ QProcess* startPet(XSession& session, QProcessEnvironment env) {
 }
 
 void welcomeShownBefore(XSession& session) {
-    QDir().mkpath(session.configHome() + "/mosswick");
-    QFile ini(session.configHome() + "/mosswick/nuonuopet.ini");
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[General]\nwelcomeShown.v1=true\n");
+    markWelcomeShown(session.configHome(), "nuonuopet");
 }
 
 TEST(SingleInstance, ASecondCopyNeverStartsAndSaysWhy) {

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include "tests/e2e/x_session.h"
+
+#include "app/settings_store.h"
 
 namespace pets::e2e {
 
@@ -27,6 +30,13 @@ void usePrivateHome(QProcessEnvironment& env, const QString& home) {
     env.insert("XDG_RUNTIME_DIR", home + "/runtime");
 }
 
+void markWelcomeShown(const QString& configHome, const QString& appId) {
+    QDir().mkpath(configHome + "/mosswick");
+    QSettings settings(configHome + "/mosswick/" + appId + ".ini", QSettings::IniFormat);
+    settings.setValue(Settings::kWelcomeShown, true);
+    settings.sync();
+}
+
 void useTheCLocale(QProcessEnvironment& env) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(name);
@@ -34,6 +44,10 @@ void useTheCLocale(QProcessEnvironment& env) {
 }
 
 ProcessGroup::~ProcessGroup() {
+    endAll();
+}
+
+void ProcessGroup::endAll() {
     for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
         QProcess& p = **it;
         if (p.state() == QProcess::NotRunning) continue;

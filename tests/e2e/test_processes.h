@@ -17,6 +17,10 @@ QString firstLine(QProcess& process);
 // Points `env`'s HOME and XDG folders (config, data, cache and a private runtime folder)
 // into `home`, and makes them.
 void usePrivateHome(QProcessEnvironment& env, const QString& home);
+// Writes into the pet `appId`'s ("nuonuopet") settings in the private `configHome` that it has
+// shown its welcome.
+void markWelcomeShown(const QString& configHome, const QString& appId);
+
 // The C locale, whatever the machine's: the pets speak their Chinese (a test that wants another
 // language sets LANG).
 void useTheCLocale(QProcessEnvironment& env);
@@ -32,6 +36,8 @@ class ProcessGroup {
     // the group.
     QProcess* start(const QString& program, const QStringList& args, const QProcessEnvironment& env,
                     const QProcessEnvironment& extra = {});
+    // Ends every process started, the last first (SIGTERM, then SIGKILL after 3 s).
+    void endAll();
 
   private:
     std::vector<std::unique_ptr<QProcess>> processes_;

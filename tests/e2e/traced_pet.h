@@ -29,12 +29,41 @@ inline bool ended(qint64 pid) {
     return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
 }
 
-// A pet app started by the test, printing its menus and cues.
-struct TracedPet {
-    TracedPet(XSession& x, const QString& exe, QProcessEnvironment env = {}) : session(x) {
+// A pet app the test started on `session`, and its windows.
+struct PetProcess {
+    PetProcess(XSession& x, const QString& exe, QProcessEnvironment env) : session(x) {
         env.insert("PETS_PRINT_READY", "1");
-        env.insert("PETS_TRACE", "1");
         process = x.start(exe, {}, env);
+    }
+    // The pet's one shown window; empty while it shows none or more (a welcome, a menu).
+    QString window() const {
+        const auto windows = session.visibleWindowsOf(process->processId());
+        return windows.size() == 1 ? windows.front() : QString();
+    }
+    // The pet's window once it is the only one shown (a welcome or menu may be on its way
+    // out); empty when that does not happen in time.
+    QString shownWindow() const {
+        QString w;
+        waitFor([&] { return !(w = window()).isEmpty(); });
+        return w;
+    }
+    // Whether the app ends within `ms`, or has: Qt may have seen it end while the event loop
+    // ran (a finished process makes waitForFinished() answer false).
+    bool endsWithin(int ms) {
+        return process->state() == QProcess::NotRunning || process->waitForFinished(ms);
+    }
+
+    XSession& session;
+    QProcess* process = nullptr;
+};
+
+// A pet app started by the test, printing its menus and cues.
+struct TracedPet : PetProcess {
+    TracedPet(XSession& x, const QString& exe, QProcessEnvironment env = {})
+        : PetProcess(x, exe, withTrace(std::move(env))) {}
+    static QProcessEnvironment withTrace(QProcessEnvironment env) {
+        env.insert("PETS_TRACE", "1");
+        return env;
     }
     void read() {
         while (process->canReadLine())
@@ -43,11 +72,6 @@ struct TracedPet {
     bool printed(const std::function<bool(const QString&)>& match) {
         read();
         return std::any_of(lines.begin(), lines.end(), match);
-    }
-    // Whether the app ends within `ms`, or has: Qt may have seen it end while the event loop
-    // ran (a finished process makes waitForFinished() answer false).
-    bool endsWithin(int ms) {
-        return process->state() == QProcess::NotRunning || process->waitForFinished(ms);
     }
     QString lastMenu() {
         read();
@@ -61,20 +85,7 @@ struct TracedPet {
         return entries.size() > 4 && entries[4].startsWith("找") &&
                !entries[4].contains("没在运行");
     }
-    QString window() const {
-        const auto windows = session.visibleWindowsOf(process->processId());
-        return windows.size() == 1 ? windows.front() : QString();
-    }
-    // The pet's window once it is the only one shown (a welcome or menu may be on its way
-    // out); empty when that does not happen in time.
-    QString shownWindow() const {
-        QString w;
-        waitFor([&] { return !(w = window()).isEmpty(); });
-        return w;
-    }
 
-    XSession& session;
-    QProcess* process = nullptr;
     std::vector<QString> lines;
 };
 

@@ -81,9 +81,7 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
     }
     // 糯糯, past its welcome, with its trace and a sound server to play its cues.
     Output startPet(QProcessEnvironment env = {}) {
-        QDir().mkpath(session.configHome() + "/mosswick");
-        QSettings(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat)
-            .setValue("welcomeShown.v1", true);
+        markWelcomeShown(session.configHome(), "nuonuopet");
         env.insert("PETS_PRINT_READY", "1");
         env.insert("PETS_TRACE", "1");
         Output pet(session.start(PETS_NUONUO_EXE, {}, env));

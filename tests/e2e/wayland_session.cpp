@@ -81,8 +81,21 @@ WaylandSession::WaylandSession(Compositor compositor, bool extensionOn) : compos
     }
 }
 
+// The compositor's X server goes with it, and the next session's may take its display number:
+// wait until this one's lock and sockets are gone, so that the next one's clients never reach
+// a server on its way out, nor its last clean-up the next one's socket.
 WaylandSession::~WaylandSession() {
     if (bus_) QDBusConnection::disconnectFromBus(bus_->name());
+    processes_.endAll();
+    const QString display = env_.value("DISPLAY").mid(1);
+    if (display.isEmpty()) return;
+    const QString socket = "/tmp/.X11-unix/X" + display;
+    waitFor([&] {
+        QFile sockets("/proc/net/unix");  // the abstract socket the server listens on too
+        return !QFile::exists("/tmp/.X" + display + "-lock") && !QFile::exists(socket) &&
+               sockets.open(QIODevice::ReadOnly) &&
+               !sockets.readAll().contains("@" + socket.toUtf8());
+    });
 }
 
 QProcess* WaylandSession::start(const QString& program, const QStringList& args,

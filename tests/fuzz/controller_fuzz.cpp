@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace pets;
     fuzz::FuzzInput in(data, size);
     testing::AppFixture f(in.choice(2) == 0 ? nuonuoChar() : duoduoChar());
-    f.settings->values["welcomeShown.v1"] = true;
+    f.settings->values[Settings::kWelcomeShown] = true;
     f.app->applicationDidFinishLaunching();
     fuzz::ArrivalCounts arrivals;
     while (in.more()) {

@@ -105,10 +105,8 @@ TEST(DebianPackage, InstallsRunsBothPetsValidatesAndRemovesWithoutATrace) {
     {
         XSession session;
         ASSERT_TRUE(session.ready()) << "Xvfb, dbus-daemon or openbox did not start";
-        for (const char* app : {"nuonuopet", "duoduopet"}) {
-            QSettings(session.configHome() + "/mosswick/" + app + ".ini", QSettings::IniFormat)
-                .setValue("welcomeShown.v1", true);
-        }
+        for (const char* app : {"nuonuopet", "duoduopet"})
+            markWelcomeShown(session.configHome(), app);
         session.start("petlauncher", {});  // found on PATH, as a user would start it
         for (const char* id : {"nuonuo", "duoduo"}) {
             qint64 pid = 0;

@@ -55,7 +55,7 @@ TEST(KeyboardTest, TheKeyboardRisesIntoPlaceAsTypingFadesIn) {
         ArtStore store(std::string("."));
         const QImage frame =
             paintFrame([&](Canvas& g) { Painter::keyboard(g, store, c, pet, kPetCx, kGroundY); });
-        const QRectF ink = inkBounds(frame, static_cast<int>(128 * typing));
+        const QRectF ink = inkBoxInPoints(frame, static_cast<int>(128 * typing));
         EXPECT_NEAR(ink.y(), base, 1) << typing;
         EXPECT_NEAR(alphaAt(frame, kPetCx - 15, base + 1), 255 * typing, 2) << typing;  // the base
     }
@@ -86,8 +86,8 @@ TEST(KeyboardTest, PawsPressDownAndFollowTheBody) {
     ArtStore store(std::string("."));
     const QImage frame =
         paintFrame([&](Canvas& g) { Painter::paws(g, store, c, pet, m, kPetCx, kGroundY); });
-    const QRectF pressed = inkBounds(only(frame, QRectF(0, 0, kPetCx + 10, kWinH)), 128);
-    const QRectF hovering = inkBounds(only(frame, QRectF(kPetCx + 10, 0, kWinW, kWinH)), 128);
+    const QRectF pressed = inkBoxInPoints(only(frame, QRectF(0, 0, kPetCx + 10, kWinH)), 128);
+    const QRectF hovering = inkBoxInPoints(only(frame, QRectF(kPetCx + 10, 0, kWinW, kWinH)), 128);
     // Pressed: 2.5 below the rest line 0.1 h up; idle: 0.035 h above it.
     EXPECT_NEAR(hovering.y() - pressed.y(), 2.5 + 3.5, 1);
     EXPECT_NEAR(pressed.center().x(), kPetCx + 10 - 15, 1);

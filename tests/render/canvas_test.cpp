@@ -25,7 +25,7 @@ TEST(CanvasTest, ImagesAreUprightInTheYUpSpaceAndInAFlippedLocalSpace) {
     for (const QImage& frame : {up, down}) {
         EXPECT_TRUE(near(colorAt(frame, 105, 58), kRed));
         EXPECT_TRUE(near(colorAt(frame, 105, 51), kBlue));
-        EXPECT_EQ(inkBounds(frame), QRectF(100, 50, 10, 10));
+        EXPECT_EQ(inkBoxInPoints(frame), QRectF(100, 50, 10, 10));
     }
 }
 
@@ -43,7 +43,7 @@ TEST(CanvasTest, TextStandsUprightOnTheBottomOfItsLineBox) {
     GlyphCache glyphs;
     const GlyphRun& run = glyphs.run(QStringLiteral("L"), TextWeight::bold);
     const QImage frame = paintFrame([&](Canvas& g) { g.fillText({50, 100}, run, 40, Qt::black); });
-    const QRectF ink = inkBounds(frame, 128);
+    const QRectF ink = inkBoxInPoints(frame, 128);
     ASSERT_FALSE(ink.isEmpty());
     // "L" sits on the baseline, one descent above the given point.
     EXPECT_NEAR(ink.y(), 100 + 40 * run.descent, 1.5);
@@ -64,7 +64,7 @@ TEST(CanvasTest, EmojiKeepTheirColours) {
     const QImage frame = paintFrame([&](Canvas& g) {
         g.drawText({100, 100}, QStringLiteral(u"\u23F0"), font.font, font.descent, Qt::black);
     });
-    const QRectF ink = inkBounds(frame, 128);
+    const QRectF ink = inkBoxInPoints(frame, 128);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.y(), 100);
     bool coloured = false;

@@ -33,7 +33,7 @@ struct Views {
 TEST(FrameTest, RestFrameShowsTheArtworkUprightOnTheGroundLine) {
     Views v;
     const QImage frame = paintFrame([&](Canvas& g) { Painter::draw(g, v.pet, v.store); });
-    EXPECT_EQ(inkBounds(frame, 128), QRectF(120, 22, 100, 100));
+    EXPECT_EQ(inkBoxInPoints(frame, 128), QRectF(120, 22, 100, 100));
     EXPECT_TRUE(near(colorAt(frame, 130, 110), kRed));
     EXPECT_TRUE(near(colorAt(frame, 210, 110), kGreen));
     EXPECT_TRUE(near(colorAt(frame, 130, 30), kBlue));
@@ -56,7 +56,7 @@ TEST(FrameTest, TurningSwitchesToTheSideViewAtHalfAndMirrorsItForPositiveTurns) 
         Views v;
         v.pet.turn = c.turn;
         const QImage frame = paintFrame([&](Canvas& g) { Painter::draw(g, v.pet, v.store); });
-        const QRectF ink = inkBounds(frame, 128);
+        const QRectF ink = inkBoxInPoints(frame, 128);
         EXPECT_NEAR(ink.width(), c.width, 1) << c.turn;
         EXPECT_NEAR(ink.height(), c.height, 1) << c.turn;
         EXPECT_NEAR(ink.center().x(), kPetCx, 1) << c.turn;
@@ -102,7 +102,7 @@ TEST(FrameTest, ShadowNarrowsWithLiftDownToHalfItsWidth) {
         Motion m;
         m.lift = c.lift;
         m.shadow = c.shadow;
-        const QRectF ink = inkBounds(composeFrame(pet, m, store));
+        const QRectF ink = inkBoxInPoints(composeFrame(pet, m, store));
         EXPECT_NEAR(ink.width(), c.width, 1.5) << c.lift;
         EXPECT_NEAR(ink.center().x(), kPetCx, 1);
     }

@@ -41,7 +41,7 @@ TEST(OverlaysTest, TheFirstSleepLetterStartsInvisible) {
     ArtStore store(std::string("."));
     const QImage frame = paintFrame([&](Canvas& g) { Painter::zzz(g, store, 0, 100, 100); });
     // Letter i is placed at (128 + 26 ph, 70 + 36 ph) with ph = i / 3 at t = 0.
-    const QRectF ink = inkBounds(frame);
+    const QRectF ink = inkBoxInPoints(frame);
     EXPECT_GE(ink.y(), 82);
     EXPECT_NEAR(ink.x(), 128 + 26 / 3.0, 2);
 }
@@ -65,7 +65,8 @@ TEST(OverlaysTest, HeartsAndMarksFadeWithTheirAmountAndTheIconDoesNot) {
     const double peak = std::numbers::pi / 18;  // |sin 9t| = 1
     for (double a : {1.0, 0.5}) {
         EXPECT_NEAR(maxAlpha(mark(0, a)), 255 * a, 2) << a;
-        EXPECT_NEAR(inkBounds(mark(peak, a)).y() - inkBounds(mark(0, a)).y(), 5 * a, 1) << a;
+        EXPECT_NEAR(inkBoxInPoints(mark(peak, a)).y() - inkBoxInPoints(mark(0, a)).y(), 5 * a, 1)
+            << a;
     }
 
     const Pet pet = makePet();
@@ -113,7 +114,7 @@ TEST(PoseEffectsTest, LightningJoinsTheFirstTwoTipsAndSparksFromEach) {
     EXPECT_FALSE(blank(only(bolt, QRectF(kPetCx - 2, kGroundY + 40, 4, 20))));
     c.tipsPx = {{20, 50}};
     const QImage sparks = poseEffect(c, store, "zap", 0.9, 1.8);
-    const QRectF ink = inkBounds(sparks);
+    const QRectF ink = inkBoxInPoints(sparks);
     EXPECT_TRUE(QRectF(kPetCx - 30 - 26, kGroundY + 50 - 26, 52, 52).contains(ink)) << ink.x();
 }
 
@@ -150,7 +151,7 @@ TEST(PoseEffectsTest, TheHaloStaysOverTheHeadOfEveryView) {
         pet.poseT = std::numbers::pi / 3.6;
         pet.poseDur = 2.6;
         pet.turn = k.turn;
-        const QRectF ink = inkBounds(composeFrame(pet, noShadow(), store));
+        const QRectF ink = inkBoxInPoints(composeFrame(pet, noShadow(), store));
         ASSERT_FALSE(ink.isEmpty()) << k.turn;
         EXPECT_NEAR(ink.center().x(), kPetCx + k.centre, 1) << k.turn;
     }

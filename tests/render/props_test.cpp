@@ -27,8 +27,8 @@ TEST(PropsTest, OnlyPosesWithAPropDrawOne) {
 }
 
 TEST(PropsTest, TheBiscuitFliesToTheMouthAndLosesBites) {
-    EXPECT_NEAR(inkBounds(prop("eat", 0)).center().x(), kPetCx + 70, 1);
-    const QRectF atMouth = inkBounds(prop("eat", 0.45));
+    EXPECT_NEAR(inkBoxInPoints(prop("eat", 0)).center().x(), kPetCx + 70, 1);
+    const QRectF atMouth = inkBoxInPoints(prop("eat", 0.45));
     EXPECT_NEAR(atMouth.center().x(), kPetCx, 1);
     EXPECT_NEAR(atMouth.center().y(), kMouth - 2 + 1.5 * std::sin(1.35), 1);
     // Whole at 0.5 s (radius 11.1); one bite out of its right side at 1 s (radius 8.9).
@@ -47,14 +47,14 @@ TEST(PropsTest, TheBallIgnoresTheBodysShiftAndLift) {
 }
 
 TEST(PropsTest, ThePlushToyShrinksOutInTheLastHalfSecond) {
-    const double full = inkBounds(prop("hug", 4.0)).width();
-    EXPECT_NEAR(inkBounds(prop("hug", 4.75)).width(), full / 2, 2);
+    const double full = inkBoxInPoints(prop("hug", 4.0)).width();
+    EXPECT_NEAR(inkBoxInPoints(prop("hug", 4.75)).width(), full / 2, 2);
     EXPECT_TRUE(blank(prop("hug", 4.995)));
 }
 
 TEST(PropsTest, BubblesStartSmallAtTheMouthHalfASecondIn) {
     EXPECT_TRUE(blank(prop("bubble", 0.4)));
-    const QRectF first = inkBounds(prop("bubble", 0.6));
+    const QRectF first = inkBoxInPoints(prop("bubble", 0.6));
     EXPECT_LE(first.width(), 7);  // 3.6 across with its outline
     EXPECT_NEAR(first.center().x(), kPetCx + 6 + 5 * std::sin(0.26), 1);
     EXPECT_NEAR(first.center().y(), kMouth, 1);

@@ -105,8 +105,9 @@ inline bool near(QColor a, QColor b, int tol = 10) {
 }
 
 // The bounds, in view points, of the pixels with at least `minAlpha`; empty when none. The
-// rectangle's y is its lowest edge (y grows upwards).
-inline QRectF inkBounds(const QImage& img, int minAlpha = 1) {
+// rectangle's y is its lowest edge (y grows upwards); the renderer's own inkBounds() answers
+// in device pixels, y down.
+inline QRectF inkBoxInPoints(const QImage& img, int minAlpha = 1) {
     int left = img.width(), right = -1, top = img.height(), bottom = -1;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -133,7 +134,7 @@ inline QImage only(const QImage& img, const QRectF& keep) {
 }
 
 inline bool blank(const QImage& img) {
-    return inkBounds(img).isEmpty();
+    return inkBoxInPoints(img).isEmpty();
 }
 
 inline QImage difference(const QImage& a, const QImage& b) {

@@ -28,8 +28,6 @@ std::vector<std::string> poseKeys(const Char& c) {
 struct BuiltinCase {
     Char c;
     std::string prefix;
-    std::size_t soundKeys;
-    std::size_t poses;
 };
 
 void PrintTo(const BuiltinCase& bc, std::ostream* os) {
@@ -38,10 +36,22 @@ void PrintTo(const BuiltinCase& bc, std::ostream* os) {
 
 class BuiltinChar : public ::testing::TestWithParam<BuiltinCase> {};
 
-TEST_P(BuiltinChar, TablesHaveTheirSizes) {
+// What the tables must hold: a menu of poses, each once and with a label of its own; sounds
+// that each have a file; a figure of two eyes and two front legs, seen from the side without
+// legs, floating.
+TEST_P(BuiltinChar, TablesHoldWhatThePetNeeds) {
     const BuiltinCase& bc = GetParam();
-    EXPECT_EQ(bc.c.sounds.size(), bc.soundKeys);
-    EXPECT_EQ(bc.c.poses.size(), bc.poses);
+    ASSERT_FALSE(bc.c.poses.empty());
+    std::set<std::string> keys;
+    std::set<std::string> labels;
+    for (const PoseEntry& pose : bc.c.poses) {
+        EXPECT_TRUE(keys.insert(pose.key).second) << "twice: " << pose.key;
+        EXPECT_FALSE(pose.label.empty()) << pose.key;
+        EXPECT_TRUE(labels.insert(pose.label).second) << "a label twice: " << pose.label;
+    }
+    ASSERT_FALSE(bc.c.sounds.empty());
+    for (const auto& [key, files] : bc.c.sounds)
+        EXPECT_FALSE(files.empty()) << "no file for the sound " << key;
     EXPECT_EQ(bc.c.eyes.size(), 2u);
     EXPECT_EQ(bc.c.frontLegs.size(), 2u);
     EXPECT_TRUE(bc.c.sideLegs.empty());
@@ -93,8 +103,8 @@ TEST_P(BuiltinChar, RegionsSatisfyTheRecordInvariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, BuiltinChar,
-                         ::testing::Values(BuiltinCase{nuonuoChar(), "nn_", 40, 30},
-                                           BuiltinCase{duoduoChar(), "dd_", 39, 29}),
+                         ::testing::Values(BuiltinCase{nuonuoChar(), "nn_"},
+                                           BuiltinCase{duoduoChar(), "dd_"}),
                          [](const auto& tpi) { return tpi.param.c.id; });
 
 TEST(BuiltinChars, EachNamesTheOtherAsPartner) {
