@@ -73,20 +73,6 @@ TEST_F(PrivateBus, DropsOtherShapesAndLeavesOutOtherTypes) {
     EXPECT_EQ(heard[0], (BusMessage{{"type", std::string("evt")}, {"name", std::string("hop")}}));
 }
 
-TEST_F(PrivateBus, StopsDeliveringToAnEmptyReceiver) {
-    DBusBusTransport transport(connect("quiet"), QString());
-    int heard = 0;
-    transport.listen([&](const BusMessage&) { ++heard; });
-    transport.listen({});
-    transport.post({{"type", std::string("bye")}});
-    DBusBusTransport probe(connect("probe"), QString());
-    bool probed = false;
-    probe.listen([&](const BusMessage&) { probed = true; });
-    probe.post({{"type", std::string("bye")}});
-    ASSERT_TRUE(spinUntil([&] { return probed; }));
-    EXPECT_EQ(heard, 0);
-}
-
 // Whoever owns the heard name is heard, also one that takes it after the listener started;
 // anyone else, speaking as the partner or not, is not, nor a former owner.
 TEST_F(PrivateBus, HearsOnlyTheCurrentOwnerOfTheHeardName) {

@@ -24,20 +24,24 @@ inline bool spinUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-class PrivateBus : public ::testing::Test {
-  protected:
-    void SetUp() override {
+// The daemon, from construction to destruction, and the connections made to it.
+class PrivateDaemon {
+  public:
+    PrivateDaemon() {
         daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        ASSERT_TRUE(daemon_.waitForReadyRead(5000));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        ASSERT_TRUE(connect("a").isConnected());
+        if (daemon_.waitForReadyRead(5000))
+            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
-    void TearDown() override {
+    ~PrivateDaemon() {
         for (const QString& name : names_)
             QDBusConnection::disconnectFromBus(name);
         daemon_.terminate();
         daemon_.waitForFinished(3000);
     }
+    PrivateDaemon(const PrivateDaemon&) = delete;
+    PrivateDaemon& operator=(const PrivateDaemon&) = delete;
+
+    bool running() const { return !address_.isEmpty(); }
     // A connection of its own to the private bus, as another process would have.
     QDBusConnection connect(const QString& name) {
         names_.push_back(name);
@@ -48,6 +52,18 @@ class PrivateBus : public ::testing::Test {
     QProcess daemon_;
     QString address_;
     QStringList names_;
+};
+
+class PrivateBus : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(daemon_.running());
+        ASSERT_TRUE(connect("a").isConnected());
+    }
+    QDBusConnection connect(const QString& name) { return daemon_.connect(name); }
+
+  private:
+    PrivateDaemon daemon_;
 };
 
 }  // namespace pets
