@@ -125,12 +125,8 @@ class AppDelegate {
     const Pet& pet() const { return pet_; }
     // Where the window's pointer gestures go.
     PointerInput& pointer() { return view_; }
-    // Clicks counted towards an annoyed pet (four within 1.6 s).
-    std::size_t recentClicks() const { return clickTimes_.size(); }
     // Seconds until stroking may start the "petted" pose again.
     double pettingCooldown() const { return now_.petCool; }
-    // The hour of the last hourly reminder; -1 before the first.
-    int lastReminderHour() const { return lastRemindHour_; }
     // Seconds of activity counted towards the rest reminder.
     double activeSeconds() const { return activeSec_; }
 

@@ -64,10 +64,19 @@ TEST(AppPointer, TheFourthQuickClickAnnoysAndTheFifthStartsANewCount) {
     EXPECT_EQ(f.app->pet().poseName, "annoyed");
     ASSERT_EQ(f.sound->played.size(), soundsBefore + 1);
     EXPECT_EQ(f.sound->played.back().file, "nn_annoyed");  // the pose's own cue, no click cue
-    EXPECT_TRUE(f.app->recentClicks() == 0);
+    // The count starts again: three quick clicks more do not annoy it anew, a fourth does.
+    const auto annoyed = [&] {
+        const std::vector<std::string> files = f.sound->files();
+        return std::count(files.begin(), files.end(), "nn_annoyed");
+    };
+    for (int i = 0; i < 3; ++i) {
+        f.clock->advance(0.5);
+        f.click();
+    }
+    EXPECT_EQ(annoyed(), 1);
     f.clock->advance(0.5);
     f.click();
-    EXPECT_EQ(f.app->recentClicks(), 1u);
+    EXPECT_EQ(annoyed(), 2);
 
     Launched slow;
     for (int i = 0; i < 4; ++i) {
@@ -85,7 +94,12 @@ TEST(AppPointer, ClickingASleepingPetWakesIt) {
     f.click();
     EXPECT_EQ(f.app->pet().mode, Mode::idle);
     EXPECT_EQ(f.sound->files(), std::vector<std::string>{"nn_wake"});
-    EXPECT_TRUE(f.app->recentClicks() == 0);
+    // The click that woke it counts towards no annoyance: three quick ones more do not annoy.
+    for (int i = 0; i < 3; ++i) {
+        f.clock->advance(0.5);
+        f.click();
+    }
+    EXPECT_NE(f.app->pet().poseName, "annoyed");
 }
 
 TEST(AppPointer, ADoubleClickStrollsTowardsTheMiddle) {

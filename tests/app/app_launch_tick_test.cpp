@@ -359,7 +359,6 @@ TEST(AppTick, RestingThePointerOnThePetStrokesIt) {
     f.desktop->pointerAt = outside;
     f.run(0.6);
     EXPECT_EQ(pet.mode, Mode::idle);
-    EXPECT_GT(f.app->pettingCooldown(), 5.8);
     f.desktop->pointerAt = inside;
     f.run(4);  // still cooling down
     EXPECT_EQ(pet.mode, Mode::idle);
@@ -447,42 +446,62 @@ TEST(AppTick, WhereTheWindowManagerKeepsTheWindowElsewhereThePetGoesByIt) {
     EXPECT_GT(pet.gazeX, 0.5);
 }
 
+// A pet past its welcome, launched: its events sound.
+void launch(AppFixture& f) {
+    f.settings->values[Settings::kWelcomeShown] = true;
+    f.app->applicationDidFinishLaunching();
+}
+
+// How many times the reminder `cue` ("remindHour", "remindRest") has sounded.
+std::size_t reminders(const AppFixture& f, const std::string& cue) {
+    const std::vector<std::string> files = f.sound->files();
+    return static_cast<std::size_t>(std::count(files.begin(), files.end(), "nn_" + cue));
+}
+
 TEST(AppReminders, HourlyOnceInMinuteZeroAndRestAfterFiftyActiveMinutes) {
     AppFixture f(nuonuoChar());
+    launch(f);
     f.clock->setHourMinute(HourMinute{14, 0});
     f.run(1.1);
     EXPECT_EQ(f.app->pet().poseName, "remindHour");
-    EXPECT_EQ(f.app->lastReminderHour(), 14);
-    f.run(5);  // the pose ends; still 14:00
+    EXPECT_EQ(reminders(f, "remindHour"), 1u);
+    f.run(5);  // the pose ends; still 14:00, and no second reminder in that hour
     EXPECT_EQ(f.app->pet().mode, Mode::idle);
+    EXPECT_EQ(reminders(f, "remindHour"), 1u);
 
-    f.clock->setHourMinute(HourMinute{14, 10});
-    // Fifty active minutes, up to the last second before the reminder is due, and the pet idle.
-    while (f.app->activeSeconds() < 2999)
-        f.run(1);
-    while (f.app->pet().mode != Mode::idle)
-        f.run(1.0 / 60);
-    f.run(1.1);
-    EXPECT_EQ(f.app->pet().poseName, "remindRest");
-    EXPECT_EQ(f.app->activeSeconds(), 0);
+    // Fifty active minutes bring the rest reminder (once the pet is idle), and then no other
+    // for as long again.
+    AppFixture rest(nuonuoChar());
+    launch(rest);
+    rest.clock->setHourMinute(HourMinute{14, 10});
+    int seconds = 0;
+    for (; reminders(rest, "remindRest") == 0 && seconds < 3100; ++seconds)
+        rest.run(1);
+    EXPECT_GE(seconds, 3000) << "the rest reminder came before fifty active minutes";
+    EXPECT_EQ(rest.app->pet().poseName, "remindRest");
+    for (int more = 0; more < 2990; ++more)
+        rest.run(1);
+    EXPECT_EQ(reminders(rest, "remindRest"), 1u) << "the count did not start again";
 }
 
 TEST(AppReminders, WaitForAnIdlePetAndAPresentUser) {
     AppFixture f(nuonuoChar());
+    launch(f);
     f.clock->setHourMinute(HourMinute{15, 0});
     f.app->pet().startPose("music", false);
     f.run(2);
-    EXPECT_EQ(f.app->lastReminderHour(), -1);
+    EXPECT_EQ(reminders(f, "remindHour"), 0u) << "reminded while the pet played";
 
     AppFixture away(nuonuoChar());
+    launch(away);
     away.clock->setHourMinute(HourMinute{16, 0});
     away.desktop->idle = 400;
     away.run(2);
-    EXPECT_EQ(away.app->lastReminderHour(), -1);
+    EXPECT_EQ(reminders(away, "remindHour"), 0u) << "reminded an absent user";
     EXPECT_EQ(away.app->activeSeconds(), 0);
     away.desktop->idle = 1;
     away.run(1.1);
-    EXPECT_EQ(away.app->lastReminderHour(), 16);
+    EXPECT_EQ(reminders(away, "remindHour"), 1u) << "the user came back within the minute";
 
     AppFixture off(nuonuoChar());
     off.settings->values["remindOff"] = true;
