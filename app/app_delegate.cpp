@@ -63,8 +63,31 @@ void AppDelegate::homeCorner() {
 
 void AppDelegate::showWelcomeOnce() {
     if (setting(Settings::kWelcomeShown)) return;
+    if (partner_ && platform_.scheduler && c.partnerID && c.id > *c.partnerID) {
+        welcomeAfterThePartners(platform_.clock->now() + kWelcomeWait);
+        return;
+    }
+    welcome();
+}
+
+void AppDelegate::welcomeAfterThePartners(double giveUpAt) {
+    constexpr double kWelcomeLook = 0.25;
+    platform_.scheduler->after(kWelcomeLook, [this, giveUpAt] {
+        const bool heard = partner_->alive();
+        if (heard ? !partner_->welcoming() : platform_.clock->now() >= giveUpAt) {
+            welcome();
+        } else {
+            welcomeAfterThePartners(giveUpAt);
+        }
+    });
+}
+
+void AppDelegate::welcome() {
     platform_.settings->setBool(Settings::kWelcomeShown, true);
+    // The partner hears, while this one is open, that it should wait with its own.
+    if (partner_) partner_->setWelcoming(true);
     ask({c.title + "来啦！", c.welcome, {"好的"}});
+    if (partner_) partner_->setWelcoming(false);
 }
 
 ScreenRect AppDelegate::petBox() const {

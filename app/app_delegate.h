@@ -116,6 +116,9 @@ class AppDelegate {
     Partner* partner() { return partner_.get(); }
 
     void homeCorner();
+    // The welcome, on the first run only: at once; but when the partner may be welcoming the
+    // user too (both started together), the pet whose name sorts later waits until its
+    // partner's welcome has closed, or until it has heard no partner for kWelcomeWait.
     void showWelcomeOnce();
     // The union of every screen's frame; null with no screens.
     ScreenRect allFrame() const;
@@ -130,11 +133,16 @@ class AppDelegate {
     // Seconds of activity counted towards the rest reminder.
     double activeSeconds() const { return activeSec_; }
 
-    static constexpr double kFrame = 1.0 / 60;  // seconds a step
-    static constexpr int kMaxWait = 30;         // frames a tick may hold (0.5 s)
-    static constexpr int kResumeFrames = 3;     // frames stepped at most after a hold (0.05 s)
+    static constexpr double kFrame = 1.0 / 60;   // seconds a step
+    static constexpr int kMaxWait = 30;          // frames a tick may hold (0.5 s)
+    static constexpr int kResumeFrames = 3;      // frames stepped at most after a hold (0.05 s)
+    static constexpr double kWelcomeWait = 1.5;  // seconds a welcome waits to hear the partner
 
   private:
+    // Looks again every kWelcomeLook seconds whether the welcome may show (until `giveUpAt`
+    // without a partner heard).
+    void welcomeAfterThePartners(double giveUpAt);
+    void welcome();
     // What a frame reads of the desktop.
     struct FrameInput {
         std::vector<Screen> screens;

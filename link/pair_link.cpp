@@ -34,6 +34,7 @@ void PairLink::recv(const BusMessage& message) {
     if (*type == "state" && x && y) {
         partnerPos = Position{*x, *y, now_()};
         partnerSleeping = boolAt(message, "sleep").value_or(false);
+        partnerWelcoming = boolAt(message, "welcome").value_or(false);
         return;
     }
     if (*type == "bye") {

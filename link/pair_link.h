@@ -46,6 +46,7 @@ class PairLink {
     const std::string partner;
     std::optional<Position> partnerPos;  // none at first and after "bye"
     bool partnerSleeping = false;
+    bool partnerWelcoming = false;  // its last report said its welcome is open
     std::function<void(const BusMessage&)> onMessage;
 
   private:

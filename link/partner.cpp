@@ -56,7 +56,9 @@ void Partner::report() {
     const double now = hooks_.now();
     if (now - lastStateSent_ > kStateEvery) {
         lastStateSent_ = now;
-        link_.send("state", {{"x", pet_.x}, {"y", pet_.y}, {"sleep", pet_.mode == Mode::sleep}});
+        BusMessage state = {{"x", pet_.x}, {"y", pet_.y}, {"sleep", pet_.mode == Mode::sleep}};
+        if (welcoming_) state["welcome"] = true;
+        link_.send("state", std::move(state));
     }
 }
 

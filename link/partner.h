@@ -60,6 +60,10 @@ class Partner {
 
     bool alive() const { return link_.alive(); }
     bool sleeping() const { return link_.partnerSleeping; }
+    // Whether the partner's welcome is open, by its last report.
+    bool welcoming() const { return link_.partnerWelcoming; }
+    // The reports say that this pet's welcome is open (they carry "welcome": true).
+    void setWelcoming(bool on) { welcoming_ = on; }
     PairLink& link() { return link_; }
     // The end of the joint action in progress; in the distant past when none.
     double busyUntil() const { return busyUntil_; }
@@ -89,6 +93,7 @@ class Partner {
     PairLink link_;
     std::shared_ptr<Scheduler> scheduler_;
     Hooks hooks_;
+    bool welcoming_ = false;
     double lastStateSent_ = kDistantPast;
     bool lastAlive_ = false;
     bool lastSleeping_ = false;

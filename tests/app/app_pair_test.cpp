@@ -338,5 +338,55 @@ TEST(PairCall, APetAlreadyBesideTheCallerGreetsWithoutWalking) {
     EXPECT_EQ(f.b.pet().faceDir, -1);
 }
 
+// Two pets on their first run, on one bus and one clock, neither launched yet: their
+// welcomes not yet seen.
+struct FirstRuns {
+    // `seconds` of frames; 朵朵's are held (its welcome is open) while `duoduoHeld`.
+    void frames(double seconds, bool duoduoHeld = false) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            clock->advance(1.0 / 60);
+            nuonuo.app->tick();
+            duoduoHeld ? duoduo.app->hold() : static_cast<void>(duoduo.app->tick());
+            bus.deliver();
+            nuonuo.scheduler->runDue();
+            duoduo.scheduler->runDue();
+        }
+    }
+    std::shared_ptr<testing::FakeClock> clock = std::make_shared<testing::FakeClock>();
+    testing::InMemoryBus bus;
+    testing::AppFixture nuonuo{nuonuoChar(), clock, bus.endpoint()};
+    testing::AppFixture duoduo{duoduoChar(), clock, bus.endpoint()};
+};
+
+// Started together (the launcher), the two welcome the user one after the other: 朵朵 at once,
+// 糯糯 once 朵朵's welcome has closed, never both at once.
+TEST(AppWelcome, TwoPetsStartedTogetherWelcomeOneAfterTheOther) {
+    FirstRuns run;
+    run.duoduo.alerts->onRun = [&] {
+        run.frames(3, true);  // the user reads 朵朵's welcome for three seconds
+        EXPECT_TRUE(run.nuonuo.alerts->shown.empty()) << "糯糯 welcomed over 朵朵's welcome";
+    };
+    run.nuonuo.app->applicationDidFinishLaunching();
+    run.duoduo.app->applicationDidFinishLaunching();
+    ASSERT_EQ(run.duoduo.alerts->shown.size(), 1u) << "朵朵 did not welcome at once";
+    run.frames(1.5);
+    ASSERT_EQ(run.nuonuo.alerts->shown.size(), 1u) << "糯糯 never welcomed after 朵朵";
+    EXPECT_EQ(run.nuonuo.alerts->shown[0].message, "糯糯来啦！");
+}
+
+// Alone, 糯糯 welcomes the user once it has heard no partner for a little while.
+TEST(AppWelcome, APetStartedAloneWelcomesAfterListeningForItsPartner) {
+    FirstRuns run;
+    run.nuonuo.app->applicationDidFinishLaunching();
+    EXPECT_TRUE(run.nuonuo.alerts->shown.empty());
+    for (int i = 0; i < 60 && run.nuonuo.alerts->shown.empty(); ++i) {
+        run.clock->advance(0.05);
+        run.nuonuo.app->tick();
+        run.nuonuo.scheduler->runDue();
+    }
+    ASSERT_EQ(run.nuonuo.alerts->shown.size(), 1u);
+    EXPECT_GE(run.clock->now(), AppDelegate::kWelcomeWait);
+}
+
 }  // namespace
 }  // namespace pets

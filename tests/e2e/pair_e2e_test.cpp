@@ -117,6 +117,7 @@ class PairApps : public ::testing::Test {
 struct Welcome {
     QString title;
     Geometry at;
+    QString window;
 };
 std::optional<Welcome> welcomeOf(XSession& x, TracedPet& pet) {
     std::optional<Welcome> found;
@@ -125,7 +126,7 @@ std::optional<Welcome> welcomeOf(XSession& x, TracedPet& pet) {
         if (windows.size() != 2) return false;
         for (const QString& w : windows) {
             const Geometry g = x.geometry(w);
-            if (g.width != 340) found = Welcome{x.property(w, "_NET_WM_NAME"), g};
+            if (g.width != 340) found = Welcome{x.property(w, "_NET_WM_NAME"), g, w};
         }
         return found.has_value();
     });
@@ -137,9 +138,13 @@ TEST(PairFirstRun, EachWelcomeStandsBesideItsOwnPetWithItsName) {
     ASSERT_TRUE(session.ready());
     TracedPet nuonuo(session, PETS_NUONUO_EXE);
     TracedPet duoduo(session, PETS_DUODUO_EXE);
-    const std::optional<Welcome> n = welcomeOf(session, nuonuo);
+    // One after the other: 朵朵's first, then, once it is closed, 糯糯's.
     const std::optional<Welcome> d = welcomeOf(session, duoduo);
-    ASSERT_TRUE(n && d);
+    ASSERT_TRUE(d);
+    session.xdotool({"windowactivate", "--sync", d->window});
+    session.xdotool({"key", "--clearmodifiers", "Return"});
+    const std::optional<Welcome> n = welcomeOf(session, nuonuo);
+    ASSERT_TRUE(n);
     EXPECT_TRUE(n->title.endsWith("\"糯糯\"")) << n->title.toStdString();
     EXPECT_TRUE(d->title.endsWith("\"朵朵\"")) << d->title.toStdString();
     // Each reaches left from its own pet's middle, above that pet's head.
@@ -353,6 +358,37 @@ TEST_F(PairApps, TheLauncherStartsBothOnceAndEndsSoonAfter) {
     const QString windows =
         session.run("xdotool", {"search", "--onlyvisible", "--classname", "nuonuopet"});
     EXPECT_EQ(windows.split('\n', Qt::SkipEmptyParts).size(), 1) << "one 糯糯 only";
+}
+
+// On their first run, started together by the launcher, the pets welcome the user one after
+// the other: 朵朵 first, then 糯糯 once 朵朵's welcome is closed, never one over the other.
+TEST_F(PairApps, TheLaunchersTwoFirstRunsWelcomeOneAfterTheOther) {
+    for (const char* app : {"nuonuopet", "duoduopet"})
+        QFile::remove(session.configHome() + "/mosswick/" + app + ".ini");
+    QProcess* launcher = session.start(PETS_LAUNCHER_EXE, {});
+    ASSERT_TRUE(launcher->waitForFinished(12000));
+    ASSERT_TRUE(
+        until([&] { return heardFrom("nuonuo", "state") && heardFrom("duoduo", "state"); }, 15s));
+    const qint64 nuonuo = detachedPet("nuonuo");
+    const qint64 duoduo = detachedPet("duoduo");
+    // A pet's windows besides its own 340-point-wide one: its welcome.
+    const auto welcomeOf = [&](qint64 pid) {
+        for (const QString& w : session.visibleWindowsOf(pid))
+            if (session.geometry(w).width != 340) return w;
+        return QString();
+    };
+    QString first;
+    ASSERT_TRUE(waitFor([&] { return !(first = welcomeOf(duoduo)).isEmpty(); }))
+        << "朵朵 did not welcome";
+    // 糯糯 reports twice more meanwhile, and shows nothing over it.
+    const long before = statesFrom("nuonuo");
+    ASSERT_TRUE(until([&] { return statesFrom("nuonuo") >= before + 2; }));
+    EXPECT_TRUE(welcomeOf(nuonuo).isEmpty()) << "both welcomes at once";
+    session.xdotool({"windowactivate", "--sync", first});
+    session.xdotool({"key", "--clearmodifiers", "Return"});
+    EXPECT_TRUE(waitFor([&] { return !welcomeOf(nuonuo).isEmpty(); }))
+        << "糯糯 did not welcome after 朵朵";
+    EXPECT_TRUE(welcomeOf(duoduo).isEmpty());
 }
 
 // The pets it starts print their notices where the launcher's own go (its standard error):
