@@ -37,6 +37,25 @@ QString makeX11SocketFolder() {
     return {};
 }
 
+// Writes `text` as the whole of the file `path`.
+bool writeFile(const QString& path, const QString& text) {
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The X display a compositor's start-up command wrote to `dir`/display (through display.part,
+// so it is never read half written); empty when `compositor` ended first or `timeout` passed.
+QString displayWrittenBy(const QProcess& compositor, const QString& dir,
+                         std::chrono::milliseconds timeout) {
+    QFile display(dir + "/display");
+    if (!waitFor([&] { return display.exists() || compositor.state() == QProcess::NotRunning; },
+                 timeout) ||
+        !display.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(display.readAll()).trimmed();
+}
+
 }  // namespace
 
 WaylandSession::WaylandSession(Compositor compositor, bool extensionOn) : compositor_(compositor) {
@@ -132,19 +151,18 @@ QString WaylandSession::startSway() {
                   command;
     }
     const passwd* me = ::getpwuid(::geteuid());
-    QFile config(dir + "/config");
-    if (!config.open(QIODevice::WriteOnly)) return "cannot write sway's configuration";
-    config.write(QString("output HEADLESS-1 resolution %1x%2\n"
-                         "default_border none\n"
-                         "xwayland enable\n"
-                         "exec sh -c 'xhost +si:localuser:%3 >/dev/null && echo \"$DISPLAY\" > "
-                         "%4/display.part && mv %4/display.part %4/display'\n")
-                     .arg(screen_.width())
-                     .arg(screen_.height())
-                     .arg(me ? me->pw_name : "root", dir)
-                     .toUtf8());
-    config.close();
-    QFile::setPermissions(config.fileName(), QFile::ReadOwner | QFile::ReadOther);
+    const QString config = dir + "/config";
+    if (!writeFile(config,
+                   QString("output HEADLESS-1 resolution %1x%2\n"
+                           "default_border none\n"
+                           "xwayland enable\n"
+                           "exec sh -c 'xhost +si:localuser:%3 >/dev/null && echo \"$DISPLAY\" > "
+                           "%4/display.part && mv %4/display.part %4/display'\n")
+                       .arg(screen_.width())
+                       .arg(screen_.height())
+                       .arg(me ? me->pw_name : "root", dir)))
+        return "cannot write sway's configuration";
+    QFile::setPermissions(config, QFile::ReadOwner | QFile::ReadOther);
 
     QProcessEnvironment env;
     env.insert("PATH", env_.value("PATH"));
@@ -155,12 +173,10 @@ QString WaylandSession::startSway() {
     env.insert("WLR_LIBINPUT_NO_DEVICES", "1");
     const QString program = command.takeFirst();
     QProcess* sway = processes_.start(program, command, env);
-    QFile display(dir + "/display");
-    if (!waitFor([&] { return display.exists() || sway->state() == QProcess::NotRunning; }) ||
-        !display.open(QIODevice::ReadOnly)) {
+    const QString display = displayWrittenBy(*sway, dir, 10s);
+    if (display.isEmpty())
         return "sway did not start: " + QString::fromUtf8(sway->readAllStandardError()).right(2000);
-    }
-    env_.insert("DISPLAY", QString::fromUtf8(display.readAll()).trimmed());
+    env_.insert("DISPLAY", display);
     const QStringList sockets = QDir(dir).entryList({"wayland-?"}, QDir::System);
     if (sockets.isEmpty()) return "sway made no Wayland socket";
     env_.insert("WAYLAND_DISPLAY", dir + "/" + sockets.front());
@@ -187,29 +203,25 @@ QString WaylandSession::startKWin() {
     const QString program = dir + "/kwin_wayland";
     if (!QDir().mkpath(dir) || !QFile::copy("/usr/bin/kwin_wayland", program))
         return "cannot copy kwin_wayland";
-    QFile ready(dir + "/ready.sh");
-    if (!ready.open(QIODevice::WriteOnly)) return "cannot write KWin's start script";
-    ready.write(QString("#!/bin/sh\necho \"$DISPLAY\" > %1/display.part && mv %1/display.part "
-                        "%1/display\n")
-                    .arg(dir)
-                    .toUtf8());
-    ready.close();
-    QFile::setPermissions(ready.fileName(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString ready = dir + "/ready.sh";
+    if (!writeFile(ready, QString("#!/bin/sh\necho \"$DISPLAY\" > %1/display.part && mv "
+                                  "%1/display.part %1/display\n")
+                              .arg(dir)))
+        return "cannot write KWin's start script";
+    QFile::setPermissions(ready, QFile::ReadOwner | QFile::ExeOwner);
     // Fake input is for programs KWin trusts (named in their desktop entry): the tests' own
     // client is trusted by turning the checks off, in this session only.
     QProcessEnvironment trusting;
     trusting.insert("KWIN_WAYLAND_NO_PERMISSION_CHECKS", "1");
-    QProcess* kwin = compositorProcess_ =
-        start(program,
-              {"--virtual", "--xwayland", "--no-lockscreen", "--width",
-               QString::number(screen_.width()), "--height", QString::number(screen_.height()),
-               "--socket", "wayland-pets", ready.fileName()},
-              trusting);
-    QFile display(dir + "/display");
-    if (!waitFor([&] { return display.exists() || kwin->state() == QProcess::NotRunning; }, 30s) ||
-        !display.open(QIODevice::ReadOnly))
+    QProcess* kwin = compositorProcess_ = start(
+        program,
+        {"--virtual", "--xwayland", "--no-lockscreen", "--width", QString::number(screen_.width()),
+         "--height", QString::number(screen_.height()), "--socket", "wayland-pets", ready},
+        trusting);
+    const QString display = displayWrittenBy(*kwin, dir, 30s);
+    if (display.isEmpty())
         return "KWin did not start: " + QString::fromUtf8(kwin->readAllStandardError()).right(2000);
-    env_.insert("DISPLAY", QString::fromUtf8(display.readAll()).trimmed());
+    env_.insert("DISPLAY", display);
     env_.insert("WAYLAND_DISPLAY", "wayland-pets");
     fakeInput_ = start(PETS_KWIN_FAKE_INPUT_EXE, {});
     if (firstLine(*fakeInput_) != "ok")
@@ -223,21 +235,20 @@ QString WaylandSession::startKWin() {
 // private home turn the extension on (found in the private data folder) and the hot corner off.
 QString WaylandSession::prepareGnomeShell(bool extensionOn) {
     const QString dir = home_.path();
-    QFile config(dir + "/system-bus.conf");
-    if (!config.open(QIODevice::WriteOnly)) return "cannot write the system bus's configuration";
-    config.write(QString("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
-                         "Configuration 1.0//EN\" "
-                         "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                         "<busconfig><type>system</type><listen>unix:path=%1/system-bus</listen>"
-                         "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
-                         "<allow own=\"*\"/><allow send_type=\"*\"/><allow receive_type=\"*\"/>"
-                         "</policy>"
-                         "</busconfig>\n")
-                     .arg(dir)
-                     .toUtf8());
-    config.close();
-    QProcess* systemBus = start(
-        "dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
+    const QString config = dir + "/system-bus.conf";
+    if (!writeFile(config,
+                   QString("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                           "Configuration 1.0//EN\" "
+                           "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                           "<busconfig><type>system</type><listen>unix:path=%1/system-bus</listen>"
+                           "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                           "<allow own=\"*\"/><allow send_type=\"*\"/><allow receive_type=\"*\"/>"
+                           "</policy>"
+                           "</busconfig>\n")
+                       .arg(dir)))
+        return "cannot write the system bus's configuration";
+    QProcess* systemBus =
+        start("dbus-daemon", {"--config-file=" + config, "--nofork", "--print-address=1"});
     const QString address = firstLine(*systemBus);
     if (address.isEmpty()) return "the private system bus did not start";
     env_.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
@@ -253,12 +264,11 @@ QString WaylandSession::prepareGnomeShell(bool extensionOn) {
     env_.insert("GSETTINGS_BACKEND", "keyfile");
     const QString settings = env_.value("XDG_CONFIG_HOME") + "/glib-2.0/settings";
     QDir().mkpath(settings);
-    QFile keyfile(settings + "/keyfile");
-    if (!keyfile.open(QIODevice::WriteOnly)) return "cannot write GNOME's settings";
     // No hot corner: the pointer goes to the top-left corner before each move (pointTo).
-    keyfile.write(("[org/gnome/shell]\nenabled-extensions=['" + (extensionOn ? extension : "") +
-                   "']\n[org/gnome/desktop/interface]\nenable-hot-corners=false\n")
-                      .toUtf8());
+    if (!writeFile(settings + "/keyfile",
+                   "[org/gnome/shell]\nenabled-extensions=['" + (extensionOn ? extension : "") +
+                       "']\n[org/gnome/desktop/interface]\nenable-hot-corners=false\n"))
+        return "cannot write GNOME's settings";
     return {};
 }
 
