@@ -93,8 +93,9 @@ QRect QtDesktop::availableArea(const QScreen& screen) const {
     return {origin + (left.topLeft() - origin) / ratio, left.size() / ratio};
 }
 
-// Asking for the pointer is a round trip to the server: ask after raw motion only, and twice
-// a second anyway (a pointer warped by a program makes no raw motion). Where the compositor
+// Asking for the pointer is a round trip to the server: ask when the X server told of input,
+// on the next frame again while the pointer was found moving (a program may warp it in a
+// stream with no quiet between its moves), and twice a second anyway. Where the compositor
 // reports the pointer, its place stands: the X server's is stale over the compositor's windows.
 Vec2 QtDesktop::pointer() const {
     const auto reported = bridge_ ? bridge_->pointer() : std::nullopt;
@@ -102,9 +103,11 @@ Vec2 QtDesktop::pointer() const {
         rearm();
         return toYUp(*global);
     }
-    if (idle_->pointerMayHaveMoved() || !sincePointer_.isValid() ||
+    if (idle_->pointerMayHaveMoved() || pointerMoving_ || !sincePointer_.isValid() ||
         sincePointer_.elapsed() >= kPointerRefreshMs) {
-        pointer_ = QCursor::pos();
+        const QPoint now = QCursor::pos();
+        pointerMoving_ = now != pointer_;
+        pointer_ = now;
         sincePointer_.restart();
     }
     rearm();

@@ -77,6 +77,7 @@ class QtDesktop final : public Desktop {
     std::unique_ptr<X11Struts> struts_;      // on X11 only, not under XWayland
     mutable QPoint pointer_;                 // Qt's global coordinates, last asked
     mutable QElapsedTimer sincePointer_;
+    mutable bool pointerMoving_ = false;  // the last two answers differed
 };
 
 }  // namespace pets

@@ -4,6 +4,9 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/dpms.h>
 #include <X11/extensions/scrnsaver.h>
+#include <X11/extensions/sync.h>
+
+#include <cstring>
 
 #include <algorithm>
 
@@ -12,6 +15,10 @@ namespace pets {
 namespace {
 
 constexpr auto kAskEvery = std::chrono::seconds(1);
+// The quiet, in milliseconds, after which the next input of any kind (a pointer a program
+// warped or moved through XTest makes no raw event) is told by the idle-time alarm. Shorter
+// than the gaps between the moves of a remote desktop or a script, longer than those of a mouse.
+constexpr int kAlarmAfterQuietMs = 5;
 
 Display* asDisplay(void* d) {
     return static_cast<Display*>(d);
@@ -46,7 +53,43 @@ X11Idle::X11Idle() {
         XISelectEvents(d, DefaultRootWindow(d), &mask, 1);
         XFlush(d);
         xiOpcode_ = opcode;
+        watchInputAfterQuiet();
     }
+}
+
+void X11Idle::watchInputAfterQuiet() {
+    Display* d = asDisplay(display_);
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XSyncQueryExtension(d, &syncEvent_, &error) || !XSyncInitialize(d, &major, &minor)) {
+        syncEvent_ = -1;
+        return;
+    }
+    int count = 0;
+    XSyncSystemCounter* counters = XSyncListSystemCounters(d, &count);
+    XSyncCounter idleTime = None;
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(counters[i].name, "IDLETIME") == 0) idleTime = counters[i].counter;
+    }
+    if (counters) XSyncFreeSystemCounterList(counters);
+    if (idleTime == None) {
+        syncEvent_ = -1;
+        return;
+    }
+    // Fires each time the idle time falls below the quiet, and stays armed (no delta).
+    XSyncAlarmAttributes alarm{};
+    alarm.trigger.counter = idleTime;
+    alarm.trigger.value_type = XSyncAbsolute;
+    XSyncIntToValue(&alarm.trigger.wait_value, kAlarmAfterQuietMs);
+    alarm.trigger.test_type = XSyncNegativeTransition;
+    XSyncIntToValue(&alarm.delta, 0);
+    alarm.events = True;
+    XSyncCreateAlarm(d,
+                     XSyncCACounter | XSyncCAValueType | XSyncCAValue | XSyncCATestType |
+                         XSyncCADelta | XSyncCAEvents,
+                     &alarm);
+    XFlush(d);
 }
 
 X11Idle::~X11Idle() {
@@ -107,9 +150,15 @@ void X11Idle::drainEvents() {
     while (XPending(d) > 0) {
         XEvent event;
         XNextEvent(d, &event);
+        const Clock::time_point now = Clock::now();
+        if (syncEvent_ >= 0 && event.type == syncEvent_ + XSyncAlarmNotify) {
+            sawInput_ = true;
+            lastInput_ = now;
+            moved_ = true;  // may have been the pointer
+            continue;
+        }
         XGenericEventCookie& cookie = event.xcookie;
         if (cookie.type != GenericEvent || cookie.extension != xiOpcode_) continue;
-        const Clock::time_point now = Clock::now();
         sawInput_ = true;
         lastInput_ = now;
         if (cookie.evtype == XI_RawKeyPress) {

@@ -1,10 +1,11 @@
 #pragma once
 // Machine-wide input from the X server on a connection of its own: the time since any input
 // and whether the screen is dark (screen-saver and display power extensions), whether the
-// pointer moved (XInput 2 raw motion on the root
-// window), and the moments of key presses (raw key events; never which key). The server is
-// asked for the idle time at most once a second; between answers the raw events seen say
-// when there was input. Poll from one thread; the connection is read only when polled.
+// pointer moved (XInput 2 raw motion on the root window, and the first input after a few
+// milliseconds of quiet from an idle-time alarm: a pointer a program warped or moved makes no
+// raw motion), and the moments of key presses (raw key events; never which key). The server
+// is asked for the idle time at most once a second; between answers the events seen say when
+// there was input. Poll from one thread; the connection is read only when polled.
 
 #include <chrono>
 
@@ -22,8 +23,8 @@ class X11Idle {
     // Seconds since the last key press seen since start-up; negative when the server cannot
     // tell, a large value before the first press.
     double secondsSinceKeyDown();
-    // Whether the pointer may have moved since the last call: true after raw motion, and
-    // whenever raw events are not available.
+    // Whether the pointer may have moved since the last call: true after raw motion or input
+    // after a quiet, and whenever raw events are not available.
     bool pointerMayHaveMoved();
     // Whether nothing on the screen can be seen: the screen saver is on or the display is
     // powered down. As of the last idle-time answer (at most a second old).
@@ -38,10 +39,13 @@ class X11Idle {
   private:
     using Clock = std::chrono::steady_clock;
     void drainEvents();
+    // Arms the sync extension's alarm on the server's idle time; syncEvent_ stays -1 without.
+    void watchInputAfterQuiet();
     bool displayOff() const;
 
     void* display_ = nullptr;  // Display*, own connection
     int xiOpcode_ = -1;        // -1: no XInput 2 raw events
+    int syncEvent_ = -1;       // the sync extension's first event; -1: no idle-time alarm
     bool screenSaver_ = false;
     bool sawKey_ = false;
     Clock::time_point lastKey_;
