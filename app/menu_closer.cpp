@@ -1,6 +1,7 @@
 #include "app/menu_closer.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -17,10 +18,10 @@ namespace {
 constexpr int kLookMs = 150;
 constexpr int kAwayLooks = 3;
 
-std::vector<const QWidget*> shownWindows() {
-    std::vector<const QWidget*> out;
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->internalWinId()) out.push_back(w);
+std::vector<const QWindow*> shownWindows() {
+    std::vector<const QWindow*> out;
+    for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible() && w->handle()) out.push_back(w);
     }
     return out;
 }
@@ -45,16 +46,16 @@ void MenuCloser::look() {
 }
 
 bool MenuCloser::pointerAway() const {
-    const std::vector<const QWidget*> shown = shownWindows();
+    const std::vector<const QWindow*> shown = shownWindows();
     const auto reported = bridge_ ? bridge_->pointer() : std::nullopt;
     if (const auto global = reported ? toQtGlobal(*reported) : std::nullopt) {
-        return std::none_of(shown.begin(), shown.end(), [&](const QWidget* w) {
+        return std::none_of(shown.begin(), shown.end(), [&](const QWindow* w) {
             return w->frameGeometry().contains(global->toPoint());
         });
     }
     std::vector<std::uintptr_t> ids;
-    for (const QWidget* w : shown)
-        ids.push_back(w->internalWinId());
+    for (const QWindow* w : shown)
+        ids.push_back(w->winId());
     return !x11::pointerOverAnyOf(ids);
 }
 

@@ -1,18 +1,18 @@
 #include "app/pet_window.h"
 
-#include <QApplication>
+#include <QExposeEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QStyleHints>
+#include <QRegion>
+#include <QSurfaceFormat>
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 
+#include "app/backing_store_presenter.h"
 #include "app/qt_desktop.h"
 #include "app/x11_display.h"
+#include "app/x11_frame_presenter.h"
 #include "render/ink_bounds.h"
 
 namespace pets {
@@ -21,10 +21,6 @@ namespace {
 
 const QSize kWinSize(kWinW, kWinH);
 constexpr qint64 kShapeEveryMs = 100;  // the least time between two shapes sent
-// Qt's raster engine shares a copy of many more rows out to the threads of the pool, and
-// without a compositor (the window's 24-bit pixels) the window's picture is such a copy: the
-// wake-ups cost more than they save.
-constexpr int kPaintRows = 32;
 
 // Milliseconds on the monotonic clock, which setting the system clock does not move.
 qint64 monotonicMs() {
@@ -61,107 +57,45 @@ void silhouetteRuns(const QImage& frame, std::vector<QRect>& runs) {
 
 }  // namespace
 
-PetView::PetView(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kWinSize);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
-
-// At a whole device pixel ratio the picture is copied in bands of at most kPaintRows device
-// rows (each band's edges on whole device pixels), else in one piece.
-void PetView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const int whole = static_cast<int>(frame.devicePixelRatio());
-    if (whole != frame.devicePixelRatio() || whole < 1) {
-        painter.drawImage(rect(), frame);
-    } else {
-        const QRect area = event->rect() & rect();
-        const int band = std::max(1, kPaintRows / whole);
-        for (int y = area.top(); y <= area.bottom(); y += band) {
-            const QRect part(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y));
-            painter.drawImage(part, frame, QRect(part.topLeft() * whole, part.size() * whole));
-        }
-    }
-    if (onFirstPaint) {
-        const std::function<void()> done = std::move(onFirstPaint);
-        onFirstPaint = nullptr;
-        done();
-    }
-}
-
-void PetView::mousePressEvent(QMouseEvent* event) {
-    if (!input_) return;
-    if (event->button() == Qt::RightButton) {
-        input_->rightMouseDown();
-        return;
-    }
-    if (event->button() != Qt::LeftButton) return;
-    // Multi-click counting: presses within the user's double-click interval (by the events'
-    // own times) and a few pixels of each other count up; the count goes with the release.
-    const quint64 pressMs = event->timestamp();
-    const QPointF at = event->globalPosition();
-    const bool quick =
-        lastPressMs_ && pressMs >= *lastPressMs_ &&
-        pressMs - *lastPressMs_ <=
-            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool near = (at - lastPressAt_).manhattanLength() <=
-                      QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    clickCount_ = quick && near ? clickCount_ + 1 : 1;
-    lastPressMs_ = pressMs;
-    lastPressAt_ = at;
-    lastGlobal_ = at;
-    input_->mouseDown(toYUp(at));
-}
-
-void PetView::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
-}
-
-void PetView::mouseMoveEvent(QMouseEvent* event) {
-    if (!input_ || !(event->buttons() & Qt::LeftButton)) return;
-    const QPointF at = event->globalPosition();
-    const QPointF delta = at - lastGlobal_;
-    lastGlobal_ = at;
-    input_->mouseDragged(toYUp(at), {delta.x(), -delta.y()});
-}
-
-void PetView::mouseReleaseEvent(QMouseEvent* event) {
-    if (input_ && event->button() == Qt::LeftButton) input_->mouseUp(clickCount_);
-}
-
-PetWindow::PetWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
-      view_(new PetView(this)) {
+PetWindow::PetWindow() {
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+             Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
     // Where the window manager would not keep a managed window above others on every
     // workspace (wlroots compositors' XWayland, bare X servers), the window goes around it:
     // an override-redirect window stays where it is put, above the managed ones, everywhere,
     // and is never given the focus.
     const bool aroundManager = x11::active() && !x11::managerKeepsAboveOnEveryWorkspace();
-    if (aroundManager) setWindowFlag(Qt::BypassWindowManagerHint);
+    if (aroundManager) setFlag(Qt::BypassWindowManagerHint);
     // Under a Wayland compositor (sway 1.7 and mutter 43 tried) Xwayland hands a window every
     // click on its surface, whatever its input shape: the window covers only the pet.
     fitsToPet_ = x11::underWayland();
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
+    QSurfaceFormat format;
+    format.setAlphaBufferSize(8);  // transparent where there is no pet
+    setFormat(format);
+    setSurfaceType(QSurface::RasterSurface);
+    // Shown without taking the focus from the window that has it (Qt's xcb property).
+    setProperty("_q_showWithoutActivating", true);
     shown_ = QRect(QPoint(0, 0), kWinSize);
-    if (fitsToPet_) {
-        resize(kWinSize);
-    } else {
-        setFixedSize(kWinSize);
+    resize(kWinSize);
+    if (!fitsToPet_) {
+        setMinimumSize(kWinSize);
+        setMaximumSize(kWinSize);
     }
-    view_->frame = QImage(kWinSize * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-    view_->frame.setDevicePixelRatio(devicePixelRatioF());
-    view_->frame.fill(Qt::transparent);
+    frame_ = QImage(kWinSize * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    frame_.setDevicePixelRatio(devicePixelRatio());
+    frame_.fill(Qt::transparent);
 }
 
+PetWindow::~PetWindow() = default;
+
 void PetWindow::show() {
+    create();
     x11::prepareWindow(winId());
     compositor_ = !x11::active() || x11::hasCompositor();
+    presenter_ = X11FramePresenter::forWindow(winId());
+    if (!presenter_) presenter_ = std::make_unique<BackingStorePresenter>(*this);
     applyInputBox();
-    QWidget::show();
+    QWindow::show();
 }
 
 void PetWindow::moveTo(double x, double y) {
@@ -169,7 +103,7 @@ void PetWindow::moveTo(double x, double y) {
                         static_cast<int>(std::lround(primaryBottomEdge() - (y + kWinH))));
     if (target == position_) return;
     position_ = target;
-    move(target + shown_.topLeft());
+    setPosition(target + shown_.topLeft());
 }
 
 // A shape held back counts from when it may be sent.
@@ -177,7 +111,7 @@ bool PetWindow::wouldDraw(const Pet& pet, double ahead) const {
     const bool shapeDue =
         !compositor_ && silhouetteHeld_ &&
         monotonicMs() + std::llround(ahead * 1000) - lastShapeMs_ >= kShapeEveryMs;
-    return painter_ && (shapeDue || look_(pet, devicePixelRatioF()));
+    return painter_ && (shapeDue || look_(pet, devicePixelRatio()));
 }
 
 // Qt keeps the geometry as the window system reports it in configure events.
@@ -193,7 +127,7 @@ void PetWindow::setInputBox(const ScreenRect& box) {
     }
     inputBox_ = box;
     inputBoxRatio_ = 0;
-    if (testAttribute(Qt::WA_WState_Created)) applyInputBox();
+    if (handle()) applyInputBox();
 }
 
 // On X11 the box is the window's input shape, in device pixels, and leaves the visible
@@ -201,7 +135,7 @@ void PetWindow::setInputBox(const ScreenRect& box) {
 // allow. Elsewhere Qt's window mask is the input region (Wayland's own windows). A window
 // fitted to the pet takes the clicks wherever it is.
 void PetWindow::applyInputBox() {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatio();
     if (inputBox_.null || ratio == inputBoxRatio_ || fitsToPet_) return;
     inputBoxRatio_ = ratio;
     const QRectF points(inputBox_.x, kWinH - inputBox_.maxY(), inputBox_.w, inputBox_.h);
@@ -214,11 +148,10 @@ void PetWindow::applyInputBox() {
 }
 
 void PetWindow::requestRedraw() {
-    QImage& frame = view_->frame;
-    const qreal ratio = devicePixelRatioF();
-    if (frame.devicePixelRatio() != ratio) {
-        frame = QImage(kWinSize * ratio, QImage::Format_ARGB32_Premultiplied);
-        frame.setDevicePixelRatio(ratio);
+    const qreal ratio = devicePixelRatio();
+    if (frame_.devicePixelRatio() != ratio) {
+        frame_ = QImage(kWinSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame_.setDevicePixelRatio(ratio);
         applyInputBox();
     }
     followCompositor();
@@ -229,33 +162,57 @@ void PetWindow::requestRedraw() {
     }
     QRect ink;
     worker_.run([&] {
-        painter_(frame);
-        ink = inkBounds(frame);
+        painter_(frame_);
+        ink = inkBounds(frame_);
     });
     if (!compositor_) updateSilhouette();
     // Only where the pet was or is now: the rest of the window stays transparent.
     const QRect now = QRectF(QRectF(ink).topLeft() / ratio, QRectF(ink).size() / ratio)
                           .toAlignedRect()
                           .adjusted(-1, -1, 1, 1);
-    view_->update(now.united(lastInk_));
+    const QRect changed = now.united(lastInk_);
     lastInk_ = now;
-    if (fitsToPet_) fitToPet(now);
+    if (fitsToPet_ && fitToPet(now)) return;
+    present(changed);
+}
+
+// Before the window is shown there is nothing to present on; a window the server has not
+// mapped yet takes the frame all the same (its first expose shows it again).
+void PetWindow::present(const QRect& area) {
+    if (!presenter_) return;
+    const qreal ratio = frame_.devicePixelRatio();
+    const QRect part = area & shown_;
+    if (part.isEmpty()) return;
+    const QRect device =
+        QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+    presenter_->present(frame_, device, (QPointF(shown_.topLeft()) * ratio).toPoint());
+    if (onFirstPaint_) {
+        const std::function<void()> done = std::move(onFirstPaint_);
+        onFirstPaint_ = nullptr;
+        done();
+    }
+}
+
+// Without a compositor an uncovered window has lost its picture: all of it again.
+void PetWindow::exposeEvent(QExposeEvent*) {
+    if (isExposed()) present(shown_);
 }
 
 // The window covers what the frame shows (`drawn`, frame points: the pet, its shadow, props
-// and effects), in steps of 16 points so that it changes seldom; the pet's view inside it
-// stays where it was on the screen.
-void PetWindow::fitToPet(const QRect& drawn) {
-    if (drawn.isEmpty()) return;
+// and effects), in steps of 16 points so that it changes seldom; the frame stays where it was
+// on the screen. True when the window changed: it then shows all of its part anew.
+bool PetWindow::fitToPet(const QRect& drawn) {
+    if (drawn.isEmpty()) return false;
     constexpr int kStep = 16;
     const auto down = [](int v) { return v / kStep * kStep; };
     const auto up = [](int v, int limit) { return std::min(limit, (v + kStep) / kStep * kStep); };
     const QRect part(QPoint(down(drawn.left()), down(drawn.top())),
                      QPoint(up(drawn.right(), kWinW) - 1, up(drawn.bottom(), kWinH) - 1));
-    if (part == shown_) return;
+    if (part == shown_) return false;
     shown_ = part;
-    view_->move(-shown_.topLeft());
     setGeometry(QRect(position_ + shown_.topLeft(), shown_.size()));
+    present(shown_);
+    return true;
 }
 
 // A compositing manager may start or stop while the pet runs: look at most once a second,
@@ -268,7 +225,7 @@ void PetWindow::followCompositor() {
     if (now == compositor_) return;
     compositor_ = now;
     silhouette_.clear();
-    if (compositor_) clearMask();
+    if (compositor_) setMask(QRegion());
 }
 
 // Without a compositor the transparent area would show black: shape the window to the
@@ -276,7 +233,7 @@ void PetWindow::followCompositor() {
 // opaque points and sent to the server only when it changed, at most ten times a second (a
 // shape held back is sent on a later tick even when no new frame comes).
 void PetWindow::updateSilhouette() {
-    silhouetteRuns(view_->frame, runs_);
+    silhouetteRuns(frame_, runs_);
     if (runs_ == silhouette_) return;
     const qint64 nowMs = monotonicMs();
     silhouetteHeld_ = nowMs - lastShapeMs_ < kShapeEveryMs;

@@ -1,19 +1,20 @@
 #pragma once
-// The pet's window and its one view. The window is borderless, transparent, above normal
-// windows, on every workspace, out of the taskbar and never focused; clicks fall through it
-// everywhere but over the input box the controller gives (or, under Xwayland, which hears no
-// input shape, beside the part of the frame the pet is drawn in, which is all the window then
-// covers). The view shows the last rendered frame and turns
-// Qt's mouse events into the pet's gestures (at the events' own global positions, so a busy
-// frame never shifts where a press happened).
+// The pet's window. It is borderless, transparent, above normal windows, on every workspace,
+// out of the taskbar and never focused; clicks fall through it everywhere but over the input
+// box the controller gives (or, under Xwayland, which hears no input shape, beside the part of
+// the frame the pet is drawn in, which is all the window then covers). It shows the last
+// rendered frame (through a FramePresenter: straight to the X server where it can) and turns
+// Qt's mouse events into the pet's gestures. Qt paints none of it.
 
 #include <QImage>
-#include <QWidget>
+#include <QWindow>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
+#include "app/frame_presenter.h"
 #include "app/frame_worker.h"
+#include "app/pet_gestures.h"
 #include "app/pointer_input.h"
 #include "app/window_host.h"
 
@@ -28,38 +29,15 @@ using FrameDue = std::function<bool(double ratio)>;
 // Whether a frame of `pet` (any copy of the pet) at `ratio` would be due now; changes nothing.
 using FrameWouldShow = std::function<bool(const Pet& pet, double ratio)>;
 
-class PetView final : public QWidget {
-  public:
-    explicit PetView(QWidget* parent);
-    // The gestures' receiver; events before this is set are ignored.
-    void attach(PointerInput& input) { input_ = &input; }
-
-    QImage frame;                        // what paintEvent shows
-    std::function<void()> onFirstPaint;  // run once, after the first frame was painted
-
-  protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    PointerInput* input_ = nullptr;
-    QPointF lastGlobal_;
-    std::optional<quint64> lastPressMs_;  // the last left press's event time; none yet
-    QPointF lastPressAt_;
-    int clickCount_ = 0;
-};
-
-class PetWindow final : public QWidget, public WindowHost {
+class PetWindow final : public QWindow, public WindowHost {
   public:
     PetWindow();
+    ~PetWindow() override;
     // The gestures' receiver, the frames' painter and the gate that says when a new frame is
     // due (and would be, for a pet looked at ahead); until then the window shows nothing and
     // ignores the pointer.
     void attach(PointerInput& input, FramePainter painter, FrameDue due, FrameWouldShow look) {
-        view_->attach(input);
+        gestures_.attach(input);
         painter_ = std::move(painter);
         due_ = std::move(due);
         look_ = std::move(look);
@@ -74,18 +52,29 @@ class PetWindow final : public QWidget, public WindowHost {
 
     // Whether the window is override-redirect, kept above the others by no window manager
     // (its owner raises it again when an ordinary window comes over it).
-    bool aroundManager() const { return windowFlags().testFlag(Qt::BypassWindowManagerHint); }
+    bool aroundManager() const { return flags().testFlag(Qt::BypassWindowManagerHint); }
 
-    // Runs `done` once, after the first frame was painted.
-    void whenFirstPainted(std::function<void()> done) { view_->onFirstPaint = std::move(done); }
+    // Runs `done` once, after the first frame was shown.
+    void whenFirstPainted(std::function<void()> done) { onFirstPaint_ = std::move(done); }
+
+  protected:
+    void exposeEvent(QExposeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { gestures_.press(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { gestures_.move(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { gestures_.release(*event); }
 
   private:
+    // Shows `area` of the frame (frame points) where the window shows it.
+    void present(const QRect& area);
     void followCompositor();
     void updateSilhouette();
     void applyInputBox();
-    void fitToPet(const QRect& drawn);
+    bool fitToPet(const QRect& drawn);
 
-    PetView* view_;
+    PetGestures gestures_;
+    QImage frame_;  // the last frame rendered, the whole window's at its device pixel ratio
+    std::unique_ptr<FramePresenter> presenter_;  // once the window exists
+    std::function<void()> onFirstPaint_;
     FramePainter painter_;
     FrameDue due_;
     FrameWouldShow look_;

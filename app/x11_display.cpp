@@ -15,12 +15,6 @@ namespace pets::x11 {
 
 namespace {
 
-xcb_connection_t* connection() {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // Whether some client owns the selection `selection` (a compositing manager its screen's).
 bool selectionOwned(xcb_connection_t* c, xcb_atom_t selection) {
     const auto reply =
@@ -77,7 +71,7 @@ DisplayProbe probeDisplay() {
 }
 
 bool active() {
-    return connection() != nullptr;
+    return qtConnection() != nullptr;
 }
 
 bool underWayland() {
@@ -85,7 +79,7 @@ bool underWayland() {
 }
 
 bool pointerOverAnyOf(const std::vector<std::uintptr_t>& windows) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = qtConnection();
     if (!c) return false;
     // Down the stack of windows under the pointer, from the root's child to the innermost.
     xcb_window_t under = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -99,7 +93,7 @@ bool pointerOverAnyOf(const std::vector<std::uintptr_t>& windows) {
 }
 
 void prepareWindow(std::uintptr_t window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = qtConnection();
     if (!c) return;
     const auto w = static_cast<xcb_window_t>(window);
     const std::uint32_t allDesktops = 0xFFFFFFFF;
@@ -119,7 +113,7 @@ void prepareWindow(std::uintptr_t window) {
 }
 
 void setInputRegion(std::uintptr_t window, const QRect& rect) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = qtConnection();
     if (!c) return;
     const xcb_rectangle_t r{
         static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
@@ -130,7 +124,7 @@ void setInputRegion(std::uintptr_t window, const QRect& rect) {
 }
 
 void passInputShapeToFrame(std::uintptr_t window, std::uintptr_t frame) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = qtConnection();
     if (!c) return;
     const auto size = [c](xcb_window_t w) {
         const auto g = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
@@ -145,7 +139,7 @@ void passInputShapeToFrame(std::uintptr_t window, std::uintptr_t frame) {
 }
 
 bool managerKeepsAboveOnEveryWorkspace() {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = qtConnection();
     if (!c) return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_get_property_cookie_t cookie =
@@ -162,14 +156,14 @@ bool managerKeepsAboveOnEveryWorkspace() {
 }
 
 bool hasCompositor() {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = qtConnection();
     if (!c) return false;
     static const xcb_atom_t manager = internAtom(c, "_NET_WM_CM_S0");
     return selectionOwned(c, manager);
 }
 
 bool hasXEmbedTray() {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = qtConnection();
     if (!c) return false;
     static const xcb_atom_t tray = internAtom(c, "_NET_SYSTEM_TRAY_S0");
     return selectionOwned(c, tray);

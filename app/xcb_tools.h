@@ -1,8 +1,10 @@
 #pragma once
 // Small pieces every X11 adapter here needs on an xcb connection: replies (and events), which
-// the caller frees with free(), owned; atoms by name; a connection of one's own.
+// the caller frees with free(), owned; atoms by name; Qt's own connection and one of one's own.
 
 #include <xcb/xcb.h>
+
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +27,14 @@ inline xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
     const auto reply = owned(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Qt's connection to the X server; null where Qt does not run on X11 or before the
+// application exists.
+inline xcb_connection_t* qtConnection() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
 // A connection of its own to $DISPLAY; null when no server answers there.

@@ -6,31 +6,48 @@
 # repetition it measures, over one window of WINDOW seconds: the subject's CPU (all its threads), its
 # X server's and its compositor's CPU, each as a share of one core, the subject's context
 # switches a second (all threads, voluntary and not), and its RSS and PSS at the end; for the
-# pets also the time from start to the first painted frame. It prints the median of the
-# repetitions as a Markdown table; stopped early (a failure, an interrupt), what it measured so far.
+# pets and the floor also the time from start to the first painted frame. It prints the median
+# of the repetitions as a Markdown table; stopped early (a failure, an interrupt), what it
+# measured so far.
+#
+# The floor (bench/x_floor, always a subject, labelled "floor") is the least a client can do to
+# animate a transparent window: frames kept on the X server as pixmaps, one XCopyArea of
+# FLOOR_SIZE pixels and a flush FLOOR_FPS times a second, no round trip. Its rate and area are
+# settings, the same in every scenario, because the pets print no frame counts: the defaults are
+# what one still pet was measured to draw (39 frames a second, counted in a throw-away build)
+# and about what such a frame sends (25 to 40 thousand pixels: 200x200). The column "× floor" is
+# a subject's total (its CPU + its X server's + its compositor's) over the floor's total in the
+# same repetition of the round and scenario (the median of those ratios).
 #
 # Usage: bench/app_idle_bench.sh [label=program ...]
-#   default subjects: both release-built pets, oneko and xeyes
+#   default subjects: both release-built pets, oneko and xeyes; the floor is added to any list
 #   WINDOW=60 (seconds) REPEATS=3 ROUNDS="xcompmgr none"
 #   SCENARIOS="still moving typing asleep walking"
+#   FLOOR=build/release/bench/x_floor FLOOR_FPS=39 (frames a second) FLOOR_SIZE=200x200 (pixels)
 # Scenarios: still (idle, pointer still), moving (the pointer circles away from the pet),
 # typing (a key every 0.2 s), asleep (put to sleep from its menu; reference programs just
 # idle), walking (a double click on the pet every 3 s).
 # A benchmark, not a test: it is never run by CTest or CI. Needs Xvfb, openbox, xcompmgr,
-# xdotool, dbus-daemon, oneko and xeyes: scripts/install-deps.sh --bench. Every process it
-# starts ends with the round that started it, or with the run when it is stopped.
+# xdotool, dbus-daemon, oneko and xeyes: scripts/install-deps.sh --bench; and the target
+# x_floor. Every process it starts ends with the round that started it, or with the run when it
+# is stopped.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 window=${WINDOW:-60}
 repeats=${REPEATS:-3}
 rounds=${ROUNDS:-xcompmgr none}
 scenarios=${SCENARIOS:-still moving typing asleep walking}
+floor=${FLOOR:-$here/build/release/bench/x_floor}
+floor_fps=${FLOOR_FPS:-39}
+floor_size=${FLOOR_SIZE:-200x200}
 subjects=("$@")
 if [[ ${#subjects[@]} -eq 0 ]]; then
     subjects=("糯糯=$here/build/release/bundles/糯糯桌宠.app/nuonuopet"
               "朵朵=$here/build/release/bundles/朵朵桌宠.app/duoduopet"
               "oneko=/usr/games/oneko" "xeyes=/usr/bin/xeyes")
 fi
+[[ -x "$floor" ]] || { echo "no floor program $floor: build the target x_floor or set FLOOR" >&2; exit 1; }
+subjects+=("floor=$floor")
 hz=$(getconf CLK_TCK)
 page_kb=$(($(getconf PAGESIZE) / 1024))
 top=$(mktemp -d)
@@ -49,6 +66,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 is_pet() { [[ "$1" == *pet ]]; }
+is_floor() { [[ "$1" == "$floor" ]]; }
 
 # CPU ticks (user + system) of a process, all its threads.
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
@@ -78,9 +96,23 @@ start_desktop() {
     fi
 }
 
+# wait_ready DIR PROGRAM STARTED: waits for "ready" from the subject on DIR/out; writes the
+# milliseconds since STARTED (date +%s%N) to DIR/first.
+wait_ready() {
+    local dir=$1 exe=$2 started=$3 pid
+    pid=$(pid_of "$dir" subject)
+    for _ in $(seq 2000); do
+        grep -q ready "$dir/out" 2>/dev/null && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.01
+    done
+    grep -q ready "$dir/out" || { echo "no frame within 20 s from $exe" >&2; exit 1; }
+    echo $((($(date +%s%N) - started) / 1000000)) > "$dir/first"
+}
+
 # start_subject DIR PROGRAM: the subject on DIR's desktop; waits for its first frame.
 start_subject() {
-    local dir=$1 exe=$2 display
+    local dir=$1 exe=$2 display started
     display=$(cat "$dir/env")
     if is_pet "$exe"; then
         printf '[General]\nwelcomeShown.v1=true\n' > "$dir/config/mosswick/$(basename "$exe").ini"
@@ -89,15 +121,17 @@ start_subject() {
         echo "bus $!" >> "$dir/pids"; all_pids+=($!)
         for _ in $(seq 200); do [[ -s "$dir/bus" ]] && break; sleep 0.05; done
         [[ -s "$dir/bus" ]] || { echo "no session bus" >&2; exit 1; }
-        local started
         started=$(date +%s%N)
         DISPLAY=$display XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
             DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$dir/bus") PETS_PRINT_READY=1 \
             "$exe" > "$dir/out" 2>/dev/null &
         echo "subject $!" >> "$dir/pids"; all_pids+=($!)
-        for _ in $(seq 2000); do grep -q ready "$dir/out" 2>/dev/null && break; sleep 0.01; done
-        grep -q ready "$dir/out" || { echo "no frame within 20 s from $exe" >&2; exit 1; }
-        echo $((($(date +%s%N) - started) / 1000000)) > "$dir/first"
+        wait_ready "$dir" "$exe" "$started"
+    elif is_floor "$exe"; then
+        started=$(date +%s%N)
+        DISPLAY=$display "$exe" --fps "$floor_fps" --size "$floor_size" > "$dir/out" 2>/dev/null &
+        echo "subject $!" >> "$dir/pids"; all_pids+=($!)
+        wait_ready "$dir" "$exe" "$started"
     else
         DISPLAY=$display "$exe" >/dev/null 2>&1 &
         echo "subject $!" >> "$dir/pids"; all_pids+=($!)
@@ -167,7 +201,9 @@ drive() {
 }
 
 # One window of measurement over every subject's desktop at once; appends result lines
-# "round scenario label cpu xcpu compcpu switches rss pss first" to $top/results.
+# "round scenario label cpu xcpu compcpu switches rss pss first floor" to $top/results, where
+# floor is the subject's total CPU (its own, its X server's, its compositor's) over the floor's,
+# -1 when the floor's was 0.
 measure_once() {
     local round=$1 scenario=$2 rep=$3 n=${#subjects[@]} i
     local dirs=()
@@ -193,6 +229,7 @@ measure_once() {
     w0=$(date +%s.%N)
     sleep "$window"
     w1=$(date +%s.%N)
+    local lines=() totals=() floor_total=0
     for ((i = 0; i < n; i++)); do
         local d=${dirs[i]} pid t1 x1 c1 s1 rss pss first
         pid=$(pid_of "$d" subject)
@@ -203,12 +240,18 @@ measure_once() {
         rss=$(awk '/^Rss:/ {print $2}' "/proc/$pid/smaps_rollup")
         pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
         first=$(cat "$d/first" 2>/dev/null || echo -1)
-        awk -v r="$round" -v s="$scenario" -v l="${subjects[i]%%=*}" -v hz="$hz" \
+        totals+=($((t1 - t0[i] + x1 - x0[i] + c1 - c0[i])))
+        is_floor "${subjects[i]#*=}" && floor_total=${totals[i]}
+        lines+=("$(awk -v r="$round" -v s="$scenario" -v l="${subjects[i]%%=*}" -v hz="$hz" \
             -v dt="$(awk -v a="$w0" -v b="$w1" 'BEGIN {print b - a}')" -v t="$((t1 - t0[i]))" -v x="$((x1 - x0[i]))" \
             -v c="$((c1 - c0[i]))" -v sw="$((s1 - s0[i]))" -v rss="$rss" -v pss="$pss" -v first="$first" \
-            'BEGIN {printf "%s %s %s %.3f %.3f %.3f %.1f %.1f %.1f %d\n", r, s, l,
+            'BEGIN {printf "%s %s %s %.3f %.3f %.3f %.1f %.1f %.1f %d", r, s, l,
                     100 * t / hz / dt, 100 * x / hz / dt, 100 * c / hz / dt, sw / dt,
-                    rss / 1024, pss / 1024, first}' >> "$top/results"
+                    rss / 1024, pss / 1024, first}')")
+    done
+    for ((i = 0; i < n; i++)); do
+        awk -v line="${lines[i]}" -v total="${totals[i]}" -v floor="$floor_total" \
+            'BEGIN {printf "%s %.4f\n", line, (floor > 0 ? total / floor : -1)}' >> "$top/results"
     done
     stop_all
 }
@@ -236,23 +279,27 @@ stop_all() {
 
 # The medians of the repetitions measured so far, a row per round, scenario and subject.
 report() {
-    echo "| Compositor | Scenario | Program | CPU % | X server % | Compositor % | Switches/s | RSS MB | PSS MB | First frame ms |"
-    echo "|---|---|---|---:|---:|---:|---:|---:|---:|---:|"
-    awk '{key = $1 " " $2 " " $3; if (!(key in order)) order[key] = ++n; k[key]++
-          for (f = 4; f <= 10; f++) v[key, f, k[key]] = $f}
+    echo "| Compositor | Scenario | Program | CPU % | X server % | Compositor % | × floor | Switches/s | RSS MB | PSS MB | First frame ms |"
+    echo "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+    # Fields 4 to 11 of a result line, in the table's order.
+    awk 'BEGIN {split("4 5 6 11 7 8 9 10", column, " ")}
+         {key = $1 " " $2 " " $3; if (!(key in order)) order[key] = ++n; k[key]++
+          for (f = 4; f <= 11; f++) v[key, f, k[key]] = $f}
          END {
             for (key in order) keys[order[key]] = key
             for (i = 1; i <= n; i++) {
                 key = keys[i]
                 split(key, part, " ")
                 line = "| " part[1] " | " part[2] " | " part[3]
-                for (f = 4; f <= 10; f++) {
+                for (c = 1; c <= 8; c++) {
+                    f = column[c]
                     m = k[key]; delete a
                     for (j = 1; j <= m; j++) a[j] = v[key, f, j]
                     for (x = 1; x <= m; x++) for (y = x + 1; y <= m; y++)
                         if (a[y] < a[x]) { t = a[x]; a[x] = a[y]; a[y] = t }
                     med = m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
                     if (f == 10) line = line (med < 0 ? " | —" : sprintf(" | %d", med))
+                    else if (f == 11) line = line (med < 0 ? " | —" : sprintf(" | %.2f", med))
                     else line = line sprintf(f <= 6 ? " | %.2f" : " | %.1f", med)
                 }
                 print line " |"

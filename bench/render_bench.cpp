@@ -1,8 +1,13 @@
 // The cost of one steady frame: Pet::step(), renderFrame() into a reused 340 × 380 point
 // image and the search for its ink (what the window sends), per pose family and device pixel
 // ratio, for both characters with their artwork. The counter "drawn" is the share of the
-// frames the app's frame gate lets through. BM_Gate measures the gate itself: a step() and
-// the gate's admit() per iteration, against the step alone (gate:0).
+// frames the app's frame gate lets through. BM_Frame renders frames back to back;
+// BM_FrameAfterSleep renders them as the app does, a few at a time after a sleep (batch:1 and
+// sleep_ms:25 is one frame per wake-up at about 40 frames a second, its caches gone cold; batch:4
+// after 100 ms and batch:8 after 200 ms, frames made ahead): each of its frames is timed on its
+// own (manual time, the steady clock), so its time is a frame's wall time without the sleeps,
+// and its CPU column counts the sleeps' system calls too. BM_Gate measures the gate itself: a
+// step() and the gate's admit() per iteration, against the step alone (gate:0).
 // Frames are rendered on a thread of Qt's global thread pool, where Qt 6.4's raster engine
 // runs its large fills inline; --thread=worker renders on a plain thread and --thread=gui on
 // the thread of the QGuiApplication, where it hands those fills to the pool and waits.
@@ -14,6 +19,7 @@
 #include <QImage>
 #include <QThreadPool>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +42,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmUpFrames = 240;
+// Frames timed by each BM_FrameAfterSleep (a whole number of every batch): about 4 s of
+// sleeps each.
+constexpr int kSleptFrames = 160;
 
 using Drive = std::function<void(Pet&, long frame)>;
 
@@ -56,7 +65,11 @@ void stepPet(Pet& pet, const Drive& drive, long frame) {
     pet.step(kFrame);
 }
 
-void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
+// Renders a frame per iteration. With `batch` 0 the frames follow each other and the library
+// times the loop; else `batch` frames are rendered back to back after each sleep of `sleepMs`
+// milliseconds, and each frame's own wall time is the iteration's time.
+void runFrames(benchmark::State& state, const Char& c, const Drive& drive, int batch = 0,
+               int sleepMs = 0) {
     ArtStore store(std::string(PETS_BENCH_RESOURCES) + "/" + c.id);
     if (!store.art(c.front)) {
         state.SkipWithError("no artwork");
@@ -85,9 +98,22 @@ void runFrames(benchmark::State& state, const Char& c, const Drive& drive) {
     const uchar* bits = image.constBits();
     const long framesBefore = frame;
     const long admittedBefore = admitted;
-    for (auto _ : state) {
-        next();
-        benchmark::DoNotOptimize(image.constBits());
+    if (batch == 0) {
+        for (auto _ : state) {
+            next();
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    } else {
+        long rendered = 0;
+        for (auto _ : state) {
+            if (rendered++ % batch == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+            const auto start = std::chrono::steady_clock::now();
+            next();
+            benchmark::DoNotOptimize(image.constBits());
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            state.SetIterationTime(took.count());
+        }
     }
     // Both stay 0 in a steady animation: no new slices, no new frame image.
     state.counters["new_slices"] = static_cast<double>(store.sliceCount() - slices);
@@ -152,6 +178,24 @@ void registerAll() {
                 ->ArgName("ratio")
                 ->Arg(1)
                 ->Arg(2)
+                ->Unit(benchmark::kMicrosecond);
+        }
+        for (const auto& [family, drive] : families) {
+            benchmark::RegisterBenchmark(("BM_FrameAfterSleep/" + c.id + "/" + family).c_str(),
+                                         [c, drive = drive](benchmark::State& state) {
+                                             runFrames(state, c, drive,
+                                                       static_cast<int>(state.range(1)),
+                                                       static_cast<int>(state.range(2)));
+                                         })
+                ->ArgNames({"ratio", "batch", "sleep_ms"})
+                ->Args({1, 1, 25})
+                ->Args({1, 4, 100})
+                ->Args({1, 8, 200})
+                ->Args({2, 1, 25})
+                ->Args({2, 4, 100})
+                ->Args({2, 8, 200})
+                ->Iterations(kSleptFrames)
+                ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }
         for (const auto& [family, drive] : families) {

@@ -3,12 +3,14 @@
 // to a native Wayland window that reports the clicks and keys it gets.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRect>
 #include <QSettings>
 #include <algorithm>
@@ -313,6 +315,29 @@ TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
         EXPECT_TRUE(until([&] { return reports.count > before; })) << "the pet's frames hold";
     }
     EXPECT_TRUE(typeIntoWitness(witness, "q")) << "the native window lost the keyboard";
+}
+
+// What the compositor shows at (x, y), global points: grim's capture of one pixel.
+QColor shownAt(const WaylandSession& session, int x, int y) {
+    const QString shot = session.configHome() + "/pixel.png";
+    runIn(session.environment(), "grim", {"-g", QString("%1,%2 1x1").arg(x).arg(y), shot});
+    const QImage image(shot);
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
+// The frames go straight to the X server: through Xwayland the compositor shows the pet, and
+// the native window around it (grim captures wlroots compositors' screens only).
+TEST_P(OnWayland, TheCompositorShowsThePetAndTheNativeWindowAroundIt) {
+    if (GetParam() != Compositor::sway) GTEST_SKIP() << "grim needs wlr-screencopy";
+    Output witness = startWitness();
+    Output pet = startPet();
+    const PetPlace place = placeOf(pet);
+    ASSERT_FALSE(place.window.isEmpty());
+    const QColor background = shownAt(session, 20, 20);
+    ASSERT_TRUE(background.isValid()) << "grim captured nothing";
+    EXPECT_TRUE(waitFor([&] { return shownAt(session, place.x, place.bodyY) != background; }))
+        << "the pet's body is not shown";
+    EXPECT_EQ(shownAt(session, place.x - 140, place.bodyY), background);
 }
 
 // A StatusNotifierItem host that starts after the pet (waybar's tray, as KDE's panel or
