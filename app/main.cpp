@@ -17,13 +17,13 @@
 #include "app/app_delegate.h"
 #include "app/compositor_bridge.h"
 #include "app/dbus_bus_transport.h"
-#include "app/frame_admission.h"
 #include "app/frame_timer.h"
 #include "app/kwin_script.h"
 #include "app/language.h"
 #include "app/menu_closer.h"
 #include "app/pet_command_line.h"
 #include "app/pet_control.h"
+#include "app/pet_frames.h"
 #include "app/pet_window.h"
 #include "app/qt_alerts.h"
 #include "app/qt_clock.h"
@@ -42,7 +42,6 @@
 #include "character/the_char.h"
 #include "files/regular_file.h"
 #include "render/art_store.h"
-#include "render/frame_renderer.h"
 
 namespace {
 
@@ -191,14 +190,8 @@ int main(int argc, char** argv) {
                        [&app](const QString& pose) { return app.react(pose.toStdString()); },
                        poses);
     control.exportOn(bus);
-    const auto admission = std::make_shared<FrameAdmission>(*desktop, app.pet());
-    window->attach(
-        app.pointer(),
-        [&app, &store](QImage& target) {
-            renderFrame(target, app.pet(), store, target.devicePixelRatio());
-        },
-        [admission](double ratio) { return (*admission)(ratio); },
-        [admission](const Pet& pet, double ratio) { return admission->wouldAdmit(pet, ratio); });
+    PetFrames frames(*desktop, app.pet(), store);
+    window->attach(app.pointer(), frames);
     // Nothing keeps an override-redirect pet above an application that raises its window over
     // it: the pet raises itself again. (Never above other override-redirect windows: menus,
     // tooltips and the partner stay where they are.)

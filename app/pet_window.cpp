@@ -111,7 +111,7 @@ bool PetWindow::wouldDraw(const Pet& pet, double ahead) const {
     const bool shapeDue =
         !compositor_ && silhouetteHeld_ &&
         monotonicMs() + std::llround(ahead * 1000) - lastShapeMs_ >= kShapeEveryMs;
-    return painter_ && (shapeDue || look_(pet, devicePixelRatio()));
+    return frames_ && (shapeDue || frames_->wouldBeDue(pet, devicePixelRatio()));
 }
 
 // Qt keeps the geometry as the window system reports it in configure events.
@@ -156,13 +156,13 @@ void PetWindow::requestRedraw() {
     }
     followCompositor();
     // A picture that would look the same is neither rendered nor sent.
-    if (!painter_ || !due_(ratio)) {
+    if (!frames_ || !frames_->due(ratio)) {
         if (!compositor_ && silhouetteHeld_) updateSilhouette();
         return;
     }
     QRect ink;
     worker_.run([&] {
-        painter_(frame_);
+        frames_->paint(frame_);
         ink = inkBounds(frame_);
     });
     if (!compositor_) updateSilhouette();

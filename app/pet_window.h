@@ -14,33 +14,22 @@
 
 #include "app/frame_presenter.h"
 #include "app/frame_worker.h"
+#include "app/pet_frames.h"
 #include "app/pet_gestures.h"
 #include "app/pointer_input.h"
 #include "app/window_host.h"
 
 namespace pets {
 
-// Paints one whole frame of the pet into `target` (kWinW × kWinH points at the image's device
-// pixel ratio, transparent where there is no pet). Runs on the frame worker thread.
-using FramePainter = std::function<void(QImage& target)>;
-// Whether a new frame at `ratio` device pixels a point would look different from the one on
-// screen (and, when it says so, takes the new one as shown). No: the window keeps its picture.
-using FrameDue = std::function<bool(double ratio)>;
-// Whether a frame of `pet` (any copy of the pet) at `ratio` would be due now; changes nothing.
-using FrameWouldShow = std::function<bool(const Pet& pet, double ratio)>;
-
 class PetWindow final : public QWindow, public WindowHost {
   public:
     PetWindow();
     ~PetWindow() override;
-    // The gestures' receiver, the frames' painter and the gate that says when a new frame is
-    // due (and would be, for a pet looked at ahead); until then the window shows nothing and
+    // The gestures' receiver and the pet's frames; until then the window shows nothing and
     // ignores the pointer.
-    void attach(PointerInput& input, FramePainter painter, FrameDue due, FrameWouldShow look) {
+    void attach(PointerInput& input, PetFrames& frames) {
         gestures_.attach(input);
-        painter_ = std::move(painter);
-        due_ = std::move(due);
-        look_ = std::move(look);
+        frames_ = &frames;
     }
 
     void show() override;
@@ -75,9 +64,7 @@ class PetWindow final : public QWindow, public WindowHost {
     QImage frame_;  // the last frame rendered, the whole window's at its device pixel ratio
     std::unique_ptr<FramePresenter> presenter_;  // once the window exists
     std::function<void()> onFirstPaint_;
-    FramePainter painter_;
-    FrameDue due_;
-    FrameWouldShow look_;
+    PetFrames* frames_ = nullptr;
     FrameWorker worker_;
     ScreenRect inputBox_;      // window points, y up; null: not set yet
     qreal inputBoxRatio_ = 0;  // the device pixel ratio it was last sent at; 0: not sent

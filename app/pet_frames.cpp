@@ -1,15 +1,16 @@
-#include "app/frame_admission.h"
+#include "app/pet_frames.h"
 
 #include "app/qt_desktop.h"
 #include "app/trace_hooks.h"
+#include "render/frame_renderer.h"
 
 namespace pets {
 
-bool FrameAdmission::unseen() const {
+bool PetFrames::unseen() const {
     return desktop_.screenDark() || desktop_.windowUnseen();
 }
 
-bool FrameAdmission::operator()(double ratio) {
+bool PetFrames::due(double ratio) {
     const bool held = unseen();
     if (held != held_) {
         held_ = held;
@@ -19,8 +20,12 @@ bool FrameAdmission::operator()(double ratio) {
     return !held && gate_.admit(pet_, ratio);
 }
 
-bool FrameAdmission::wouldAdmit(const Pet& pet, double ratio) const {
+bool PetFrames::wouldBeDue(const Pet& pet, double ratio) const {
     return !unseen() && gate_.wouldAdmit(pet, ratio);
+}
+
+void PetFrames::paint(QImage& target) const {
+    renderFrame(target, pet_, store_, target.devicePixelRatio());
 }
 
 }  // namespace pets
