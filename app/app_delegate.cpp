@@ -232,20 +232,29 @@ int AppDelegate::framesToWait() {
     FrameInput in = *input_;
     double secAcc = secAcc_;
     random_->lookAhead(true);
+    platform_.window->beginLookAhead();
+    // Past the first frame drawn the look goes on, for the window to draw a few ahead.
+    int wait = 0;
+    int drawn = 0;
     int frames = 1;
-    for (; frames < kMaxWait; ++frames) {
+    for (; frames < kMaxWait && drawn < kFramesAhead; ++frames) {
         const double t = last_ + frames * kFrame;
         aged(in);
         secAcc += kFrame;
         if (secAcc >= 1 || t >= quietUntil) break;
         const bool woke = advance(ahead_, in);
         if (woke || acted || random_->drewAhead() || ahead_.pet.x != pet_.x ||
-            ahead_.pet.y != pet_.y || platform_.window->wouldDraw(ahead_.pet, frames * kFrame)) {
+            ahead_.pet.y != pet_.y) {
             break;
         }
+        if (platform_.window->drawsAhead(ahead_.pet, frames * kFrame)) {
+            ++drawn;
+            if (wait == 0) wait = frames;
+        }
     }
+    platform_.window->endLookAhead();
     random_->lookAhead(false);
-    return frames;
+    return wait > 0 ? wait : frames;
 }
 
 void AppDelegate::petting(PetWithTimers& f, Vec2 m, double idle) const {

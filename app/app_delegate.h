@@ -135,6 +135,7 @@ class AppDelegate {
 
     static constexpr double kFrame = 1.0 / 60;   // seconds a step
     static constexpr int kMaxWait = 30;          // frames a tick may hold (0.5 s)
+    static constexpr int kFramesAhead = 6;       // frames drawn that a look-ahead finds, at most
     static constexpr int kResumeFrames = 3;      // frames stepped at most after a hold (0.05 s)
     static constexpr double kWelcomeWait = 1.5;  // seconds a welcome waits to hear the partner
 
@@ -171,9 +172,10 @@ class AppDelegate {
     // The pet's own part of a frame: all of it but the window, the voice, the once-a-second
     // duty and the partner. True when the pet woke by itself (as input came back).
     bool advance(PetWithTimers& f, const FrameInput& in) const;
-    // PetWithTimers until the first that would be drawn, sound, move the window, draw a random
+    // Frames until the first that would be drawn, sound, move the window, draw a random
     // value, run the once-a-second duty or the partner's: stepped on a copy with the desktop
-    // as last read, aged; 1 … kMaxWait.
+    // as last read, aged; 1 … kMaxWait. The window hears of each frame drawn the copy comes
+    // to before any of the others, up to kFramesAhead.
     int framesToWait();
     // Seconds the caller may wait.
     double holdTime() { return framesToWait() * kFrame; }

@@ -14,6 +14,10 @@ class BackingStorePresenter final : public FramePresenter {
     explicit BackingStorePresenter(QWindow& window) : window_(window), store_(&window) {}
 
     void present(const QImage& frame, const QRect& area, QPoint windowAt) override;
+    bool keeps() const override { return false; }
+    std::uint32_t keep(const QImage&, const QRect&) override { return 0; }
+    void showKept(std::uint32_t, QPoint) override {}
+    void drop(std::uint32_t) override {}
 
   private:
     QWindow& window_;

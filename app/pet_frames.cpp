@@ -2,6 +2,7 @@
 
 #include "app/qt_desktop.h"
 #include "app/trace_hooks.h"
+#include "pet/pet.h"
 #include "render/frame_renderer.h"
 
 namespace pets {
@@ -20,12 +21,23 @@ bool PetFrames::due(double ratio) {
     return !held && gate_.admit(pet_, ratio);
 }
 
-bool PetFrames::wouldBeDue(const Pet& pet, double ratio) const {
-    return !unseen() && gate_.wouldAdmit(pet, ratio);
+std::optional<FrameKey> PetFrames::shownKey() const {
+    const FrameProbe* shown = gate_.shown();
+    return shown ? keyOf(pet_, *shown) : std::nullopt;
 }
 
-void PetFrames::paint(QImage& target) const {
-    renderFrame(target, pet_, store_, target.devicePixelRatio());
+bool PetFrames::dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& key) {
+    key.reset();
+    if (unseen()) return false;
+    FrameProbe probe = probeFrame(pet, pet.motion(), ratio);
+    key = keyOf(pet, probe);
+    if (lookGate_.admit(std::move(probe))) return true;
+    key.reset();
+    return false;
+}
+
+void PetFrames::paint(const Pet& pet, QImage& target) const {
+    renderFrame(target, pet, store_, target.devicePixelRatio());
 }
 
 }  // namespace pets

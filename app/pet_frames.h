@@ -3,8 +3,11 @@
 // nothing of the pet can be seen (the screen saver is on, the display is off, or its window
 // is covered by others or off every screen), else those whose picture the frame gate finds
 // visibly new. The pet keeps stepping either way, so it wakes exactly as it would have.
+// Looking ahead, copies of the pet stepped into the next ticks are judged as if the frames
+// found before them were shown, and each due frame gets a key to draw it ahead by.
 
 #include <QImage>
+#include <optional>
 
 #include "render/frame_gate.h"
 
@@ -23,13 +26,18 @@ class PetFrames {
     // Whether the frame of this tick, at `ratio` device pixels a point, would look different
     // from the one on screen; when it says so, the new one counts as shown.
     bool due(double ratio);
-    // Whether a frame of `pet` (the real pet or a copy stepped ahead) at `ratio` would be due
-    // now: what due() would answer, without changing anything.
-    bool wouldBeDue(const Pet& pet, double ratio) const;
-    // Draws the whole frame of the pet on screen into `target` (kWinW × kWinH points at the
-    // image's device pixel ratio, transparent where there is no pet). On the frame worker
-    // thread, while the window waits.
-    void paint(QImage& target) const;
+    // The key of the frame due() last took as shown; none for one the gate does not model.
+    std::optional<FrameKey> shownKey() const;
+    // Begins looking ahead from the frame on screen.
+    void beginLookAhead() { lookGate_ = gate_; }
+    // Whether a frame of `pet` (a copy stepped ahead) at `ratio` would be due, the frames this
+    // look-ahead found due before it counting as shown; `key` is then the frame's key.
+    bool dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& key);
+    // Draws the whole frame of `pet` (the pet on screen or a copy) into `target` (kWinW ×
+    // kWinH points at the image's device pixel ratio, transparent where there is no pet). On
+    // the frame worker thread, while the window waits.
+    void paint(const Pet& pet, QImage& target) const;
+    void paint(QImage& target) const { paint(pet_, target); }
 
   private:
     // Nothing of the pet can be seen.
@@ -39,6 +47,7 @@ class PetFrames {
     const Pet& pet_;
     ArtStore& store_;
     FrameGate gate_;
+    FrameGate lookGate_;  // the gate as a look-ahead leaves it
     bool held_ = false;
 };
 

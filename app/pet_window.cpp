@@ -106,12 +106,35 @@ void PetWindow::moveTo(double x, double y) {
     setPosition(target + shown_.topLeft());
 }
 
+void PetWindow::beginLookAhead() {
+    if (!frames_) return;
+    frames_->beginLookAhead();
+    if (drawsFramesAhead()) ahead_.begin();
+}
+
 // A shape held back counts from when it may be sent.
-bool PetWindow::wouldDraw(const Pet& pet, double ahead) const {
+bool PetWindow::drawsAhead(const Pet& pet, double ahead) {
     const bool shapeDue =
         !compositor_ && silhouetteHeld_ &&
         monotonicMs() + std::llround(ahead * 1000) - lastShapeMs_ >= kShapeEveryMs;
-    return frames_ && (shapeDue || frames_->wouldBeDue(pet, devicePixelRatio()));
+    if (!frames_) return false;
+    std::optional<FrameKey> key;
+    const bool due = frames_->dueAhead(pet, devicePixelRatio(), key);
+    if (due && drawsFramesAhead()) ahead_.expect(pet, key);
+    return shapeDue || due;
+}
+
+void PetWindow::endLookAhead() {
+    if (frames_ && drawsFramesAhead())
+        ahead_.end(*frames_, worker_, *presenter_, devicePixelRatio(), lastInk_);
+}
+
+bool PetWindow::drawsFramesAhead() const {
+    return compositor_ && !fitsToPet_ && presenter_ && presenter_->keeps();
+}
+
+QPoint PetWindow::windowAt() const {
+    return (QPointF(shown_.topLeft()) * frame_.devicePixelRatio()).toPoint();
 }
 
 // Qt keeps the geometry as the window system reports it in configure events.
@@ -152,6 +175,7 @@ void PetWindow::requestRedraw() {
     if (frame_.devicePixelRatio() != ratio) {
         frame_ = QImage(kWinSize * ratio, QImage::Format_ARGB32_Premultiplied);
         frame_.setDevicePixelRatio(ratio);
+        if (presenter_) ahead_.clear(*presenter_);
         applyInputBox();
     }
     followCompositor();
@@ -159,6 +183,15 @@ void PetWindow::requestRedraw() {
     if (!frames_ || !frames_->due(ratio)) {
         if (!compositor_ && silhouetteHeld_) updateSilhouette();
         return;
+    }
+    if (drawsFramesAhead()) {
+        if (const auto kept = ahead_.take(frames_->shownKey(), lastInk_, *presenter_)) {
+            presenter_->showKept(kept->id, windowAt());
+            if (shownKept_) presenter_->drop(*shownKept_);
+            shownKept_ = kept->id;
+            lastInk_ = kept->ink;
+            return;
+        }
     }
     QRect ink;
     worker_.run([&] {
@@ -185,7 +218,11 @@ void PetWindow::present(const QRect& area) {
     if (part.isEmpty()) return;
     const QRect device =
         QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
-    presenter_->present(frame_, device, (QPointF(shown_.topLeft()) * ratio).toPoint());
+    presenter_->present(frame_, device, windowAt());
+    if (shownKept_) {
+        presenter_->drop(*shownKept_);
+        shownKept_.reset();
+    }
     if (onFirstPaint_) {
         const std::function<void()> done = std::move(onFirstPaint_);
         onFirstPaint_ = nullptr;
@@ -195,7 +232,12 @@ void PetWindow::present(const QRect& area) {
 
 // Without a compositor an uncovered window has lost its picture: all of it again.
 void PetWindow::exposeEvent(QExposeEvent*) {
-    if (isExposed()) present(shown_);
+    if (!isExposed()) return;
+    if (shownKept_) {
+        presenter_->showKept(*shownKept_, windowAt());
+    } else {
+        present(shown_);
+    }
 }
 
 // The window covers what the frame shows (`drawn`, frame points: the pet, its shadow, props
@@ -225,6 +267,7 @@ void PetWindow::followCompositor() {
     if (now == compositor_) return;
     compositor_ = now;
     silhouette_.clear();
+    if (presenter_) ahead_.clear(*presenter_);
     if (compositor_) setMask(QRegion());
 }
 

@@ -10,10 +10,12 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/frame_presenter.h"
 #include "app/frame_worker.h"
+#include "app/frames_ahead.h"
 #include "app/pet_frames.h"
 #include "app/pet_gestures.h"
 #include "app/pointer_input.h"
@@ -37,7 +39,9 @@ class PetWindow final : public QWindow, public WindowHost {
     Vec2 origin() const override;
     void setInputBox(const ScreenRect& box) override;
     void requestRedraw() override;
-    bool wouldDraw(const Pet& pet, double ahead) const override;
+    void beginLookAhead() override;
+    bool drawsAhead(const Pet& pet, double ahead) override;
+    void endLookAhead() override;
 
     // Whether the window is override-redirect, kept above the others by no window manager
     // (its owner raises it again when an ordinary window comes over it).
@@ -59,11 +63,18 @@ class PetWindow final : public QWindow, public WindowHost {
     void updateSilhouette();
     void applyInputBox();
     bool fitToPet(const QRect& drawn);
+    // Whether frames are drawn ahead and kept: under a compositor (no shape to follow each
+    // frame), in a window of the whole frame, with a presenter that keeps them.
+    bool drawsFramesAhead() const;
+    // The frame's device pixel at the window's top-left.
+    QPoint windowAt() const;
 
     PetGestures gestures_;
     QImage frame_;  // the last frame rendered, the whole window's at its device pixel ratio
     std::unique_ptr<FramePresenter> presenter_;  // once the window exists
     std::function<void()> onFirstPaint_;
+    FramesAhead ahead_;
+    std::optional<std::uint32_t> shownKept_;  // the kept frame on screen; none: frame_ is
     PetFrames* frames_ = nullptr;
     FrameWorker worker_;
     ScreenRect inputBox_;      // window points, y up; null: not set yet

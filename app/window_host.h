@@ -26,11 +26,16 @@ class WindowHost {
     virtual void setInputBox(const ScreenRect& box) = 0;
     // Asks for one repaint.
     virtual void requestRedraw() = 0;
+    // Looking ahead at the pet's state on the next ticks (a copy stepped ahead): begins it.
+    virtual void beginLookAhead() = 0;
     // Whether requestRedraw() `ahead` seconds from now, with the pet then in the state of
-    // `pet` (the real one or a copy stepped ahead), would change the window: draw a new frame
-    // (not when it would look the same as the one on screen or could not be seen) or send
-    // what it holds back until then. Changes nothing.
-    virtual bool wouldDraw(const Pet& pet, double ahead) const = 0;
+    // `pet`, would change the window, the frames this look-ahead found before it counting as
+    // drawn: draw a new frame (not when it would look the same as the one before or could not
+    // be seen) or send what it holds back until then. Such a frame may be drawn before its
+    // time, to be shown at its tick if the pet then is as `pet` is now.
+    virtual bool drawsAhead(const Pet& pet, double ahead) = 0;
+    // Ends the look-ahead.
+    virtual void endLookAhead() = 0;
 };
 
 }  // namespace pets

@@ -8,8 +8,12 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include <QRect>
+#include <QSize>
 
 #include "app/frame_presenter.h"
 
@@ -25,8 +29,18 @@ class X11FramePresenter final : public FramePresenter {
     X11FramePresenter& operator=(const X11FramePresenter&) = delete;
 
     void present(const QImage& frame, const QRect& area, QPoint windowAt) override;
+    // Kept frames are pixmaps on the server (of their area's size, rounded up to 32 pixels, or a
+    // larger one let go before), shown with CopyArea; at most two are kept spare.
+    bool keeps() const override { return true; }
+    std::uint32_t keep(const QImage& frame, const QRect& area) override;
+    void showKept(std::uint32_t id, QPoint windowAt) override;
+    void drop(std::uint32_t id) override;
 
   private:
+    // Sends `part` of `frame` to `drawable` with its top-left at `to`.
+    void put(xcb_drawable_t drawable, xcb_gcontext_t gc, const QImage& frame, const QRect& part,
+             QPoint to);
+
     X11FramePresenter(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth);
 
     xcb_connection_t* c_;
@@ -35,6 +49,17 @@ class X11FramePresenter final : public FramePresenter {
     std::uint8_t depth_;
     std::uint32_t maxRequestBytes_;
     std::vector<std::uint32_t> rows_;  // the rows of one request, reused
+    struct Pixmap {
+        xcb_pixmap_t id = 0;
+        QSize size;  // device pixels
+    };
+    struct Kept {
+        Pixmap pixmap;
+        QRect area;  // the frame's part it holds, at its top-left
+    };
+    std::map<std::uint32_t, Kept> kept_;  // by pixmap id
+    std::vector<Pixmap> spare_;           // let go, to be used again
+    xcb_gcontext_t pixmapGc_ = 0;         // for the pixmaps, made with the first
 };
 
 }  // namespace pets

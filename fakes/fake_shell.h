@@ -28,13 +28,21 @@ class FakeWindow final : public WindowHost {
         ++redraws;
         if (onRedraw) onRedraw();
     }
-    bool wouldDraw(const Pet& pet, double /*ahead*/) const override { return !look || look(pet); }
+    void beginLookAhead() override { lookedAhead.clear(); }
+    bool drawsAhead(const Pet& pet, double ahead) override {
+        const bool draws = !look || look(pet, lookedAhead);
+        if (draws) lookedAhead.push_back(ahead);
+        return draws;
+    }
+    void endLookAhead() override {}
 
     int shows = 0;
     int redraws = 0;
     std::function<void()> onRedraw;  // after each redraw asked for
-    // Whether a frame of the pet would be drawn; null: every frame would (the pet never waits).
-    std::function<bool(const Pet&)> look;
+    // Whether a frame of the pet would be drawn, after those the look-ahead found before it
+    // (their times ahead); null: every frame would (the pet never waits).
+    std::function<bool(const Pet&, const std::vector<double>& before)> look;
+    std::vector<double> lookedAhead;  // the frames the look-ahead found, seconds ahead
     Vec2 asked{0, 0};
     std::optional<Vec2> placed;  // where a window manager keeps the window instead
     ScreenRect inputBox;         // null until set

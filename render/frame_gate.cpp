@@ -263,12 +263,25 @@ bool differsVisibly(const FrameProbe& shown, const FrameProbe& now) {
     return false;
 }
 
+bool operator==(const FrameProbe& a, const FrameProbe& b) {
+    return a.key == b.key && a.always == b.always && a.points == b.points && a.alphas == b.alphas &&
+           a.shift == b.shift;
+}
+
+std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe) {
+    if (probe.always) return std::nullopt;
+    return FrameKey{pet.t, probe};
+}
+
 bool FrameGate::wouldAdmit(const Pet& pet, double ratio) const {
     return !shown_ || differsVisibly(*shown_, probeFrame(pet, pet.motion(), ratio));
 }
 
 bool FrameGate::admit(const Pet& pet, double ratio) {
-    FrameProbe now = probeFrame(pet, pet.motion(), ratio);
+    return admit(probeFrame(pet, pet.motion(), ratio));
+}
+
+bool FrameGate::admit(FrameProbe now) {
     if (shown_ && !differsVisibly(*shown_, now)) return false;
     shown_ = std::move(now);
     return true;

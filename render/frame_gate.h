@@ -43,15 +43,33 @@ FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio);
 // Whether the frame probed as `now` would differ visibly from the one probed as `shown`.
 bool differsVisibly(const FrameProbe& shown, const FrameProbe& now);
 
+// Probes that are the same to the last bit: of the same picture, within the gate's bound.
+bool operator==(const FrameProbe& a, const FrameProbe& b);
+
+// What a frame drawn ahead of its time must match to be shown in its place: the pet's own
+// clock and the frame's probe. Two pets under one key are in one state as far as any frame
+// of them shows, for the pet steps alike from alike states.
+struct FrameKey {
+    double t = 0;  // the pet's time, seconds
+    FrameProbe probe;
+    bool operator==(const FrameKey&) const = default;
+};
+// The key of `pet`'s frame probed as `probe`; none for a frame the gate does not model.
+std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe);
+
 // The gate of one window: admit() says whether to draw this frame and, if so, takes it as
 // the frame on screen.
 class FrameGate {
   public:
     bool admit(const Pet& pet, double ratio);
+    // admit() of a frame already probed.
+    bool admit(FrameProbe now);
     // Whether admit() would draw a frame of `pet` now; changes nothing.
     bool wouldAdmit(const Pet& pet, double ratio) const;
     // The next admit() draws whatever it is asked (after the window lost its picture).
     void forget() { shown_.reset(); }
+    // The probe of the frame last admitted; null before the first.
+    const FrameProbe* shown() const { return shown_ ? &*shown_ : nullptr; }
 
   private:
     std::optional<FrameProbe> shown_;

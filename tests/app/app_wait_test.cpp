@@ -41,38 +41,58 @@ struct Pet60 : FakePlatform {
           app(std::move(c),
               awayAfter(wire(std::make_shared<StdRandom>(seed), std::move(bus)), awaySeconds)) {
         settings->values[Settings::kWelcomeShown] = true;
-        window->look = [this, seen](const Pet& pet) {
-            return seen && gate.wouldAdmit(pet, kRatio);
+        // Looking ahead, the frames found before count as shown.
+        window->look = [this, seen](const Pet& pet, const std::vector<double>& before) {
+            if (before.empty()) lookGate = gate;
+            if (!seen || !lookGate.admit(pet, kRatio)) return false;
+            if (const auto key = keyOf(pet, *lookGate.shown()))
+                ahead.emplace_back(*key, petState(pet));
+            return true;
         };
         window->onRedraw = [this, seen] {
-            if (seen && gate.admit(app.pet(), kRatio)) drawn.push_back(state());
+            if (!seen || !gate.admit(app.pet(), kRatio)) return;
+            drawn.push_back(state());
+            const auto key = keyOf(app.pet(), *gate.shown());
+            for (auto it = ahead.rbegin(); key && it != ahead.rend(); ++it) {
+                if (it->first != *key) continue;
+                ++drawnAheadAlike;
+                EXPECT_EQ(it->second, petState(app.pet())) << "a frame drawn ahead under its key";
+                break;
+            }
         };
         app.applicationDidFinishLaunching();
         app.pet().x = 700;
         app.pet().y = 80;
     }
 
-    std::string state() const {
-        const Pet& p = app.pet();
+    // What `p` is, to the last bit.
+    static std::string petState(const Pet& p) {
         char text[640];
         std::snprintf(text, sizeof text,
                       "t=%.17g x=%.17g y=%.17g mode=%d pose=%s poseT=%.17g turn=%.17g/%.17g "
                       "gaze=%.17g,%.17g blink=%.17g next=%.17g idle=%.17g bed=%.17g "
-                      "typing=%.17g kick=%.17g amp=%.17g gain=%.17g key=%d slept=%d cool=%.17g "
-                      "window=%.17g,%.17g sounds=%zu menus=%d",
+                      "typing=%.17g kick=%.17g amp=%.17g gain=%.17g key=%d slept=%d",
                       p.t, p.x, p.y, static_cast<int>(p.mode), p.poseName.c_str(), p.poseT, p.turn,
                       p.turnTarget, p.gazeX, p.gazeY, p.blinkT, p.nextBlink, p.nextIdle, p.bed,
-                      p.typingA, p.kick, p.amp, p.gainS, p.keyIdx, p.autoSlept ? 1 : 0,
+                      p.typingA, p.kick, p.amp, p.gainS, p.keyIdx, p.autoSlept ? 1 : 0);
+        return text;
+    }
+    std::string state() const {
+        char text[160];
+        std::snprintf(text, sizeof text, " cool=%.17g window=%.17g,%.17g sounds=%zu menus=%d",
                       app.pettingCooldown(), window->asked.x, window->asked.y, sound->played.size(),
                       status->builds);
-        return text;
+        return petState(app.pet()) + text;
     }
     // A point on the pet's body, where clicks and strokes land.
     Vec2 onBody() const { return {app.pet().x, app.pet().y + 0.5 * app.c.heightPt}; }
 
     AppDelegate app;
     FrameGate gate;
+    FrameGate lookGate;  // the gate as the current look-ahead leaves it
     std::vector<std::string> drawn;
+    std::vector<std::pair<FrameKey, std::string>> ahead;  // frames looked ahead at, the pet's state
+    int drawnAheadAlike = 0;  // frames drawn under the key of a frame looked ahead at
     std::vector<std::pair<int, std::string>> ticked;  // frame, state after its tick
     int ticks = 0;
 };
@@ -216,6 +236,11 @@ TEST(AppWait, APetThatWaitsForItsFramesDoesWhatOneTickedEveryFrameDoes) {
         EXPECT_EQ(every.sound->files(), waiting.sound->files());
         if (s.waits) {
             EXPECT_LT(waiting.ticks, every.ticks);
+            // A pet that waits looks ahead past its next frame, to frames its window may draw
+            // early; each it then draws under such a frame's key is of the pet looked at.
+            if (s.seen) {
+                EXPECT_GT(waiting.drawnAheadAlike, 0);
+            }
         }
         std::printf("%s: %zu frames drawn of %d, %d ticks\n", s.name, every.drawn.size(),
                     every.ticks, waiting.ticks);
