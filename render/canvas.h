@@ -16,6 +16,8 @@
 #include <QTransform>
 #include <vector>
 
+#include "render/placement.h"
+
 namespace pets {
 
 // How a path is stroked. Widths and dash lengths are in the current space's units; the
@@ -65,6 +67,11 @@ class Canvas {
     // Counter-clockwise when y points up.
     void rotate(double radians);
     void scale(double sx, double sy) { p_.scale(sx, sy); }
+    // Everything drawn from now on goes through `map` first.
+    void transform(const Affine& map) {
+        p_.setWorldTransform(QTransform(map.a, map.b, map.c, map.d, map.e, map.f) *
+                             p_.worldTransform());
+    }
 
     // Intersects the clip with a rectangle, or with a path under the path's own fill rule
     // (Qt::WindingFill: non-zero; Qt::OddEvenFill: even-odd).

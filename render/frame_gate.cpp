@@ -2,42 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "pet/math.h"
 #include "pet/pet.h"
 #include "pet/window_geometry.h"
+#include "render/placement.h"
 
 namespace pets {
 
 namespace {
 
-// A 2-D affine map in points: (x, y) -> (a x + c y + e, b x + d y + f).
-struct Affine {
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-
-    Affine then(const Affine& o) const {  // this map applied after `o`
-        return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
-                b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
-    }
-    Affine translated(double x, double y) const { return then({1, 0, 0, 1, x, y}); }
-    Affine rotated(double r) const {
-        const double cs = std::cos(r);
-        const double sn = std::sin(r);
-        return then({cs, sn, -sn, cs, 0, 0});
-    }
-    Affine scaled(double x, double y) const { return then({x, 0, 0, y, 0, 0}); }
-    Vec2 map(double x, double y) const { return {a * x + c * y + e, b * x + d * y + f}; }
-};
-
-double fract(double v) {
-    return v - std::floor(v);
-}
-
-// Points a sprite pixel of the front artwork.
-double pointsPerPixel(const Pet& pet) {
+// The front artwork's height in sprite pixels (an assumed 1000 where it does not load).
+double frontPixels(const Pet& pet) {
     const std::optional<double> h = pet.frontPixelHeight ? pet.frontPixelHeight() : std::nullopt;
-    return pet.c.heightPt / (h && *h > 0 ? *h : 1000);
+    return h && *h > 0 ? *h : 1000;
 }
 
 // Whatever the probes do not model makes every frame new.
@@ -61,23 +39,20 @@ class Prober {
     double ratio_;
 };
 
-// The body's map from its own points (anchor line at x = 0, bottom at y = 0, y up) to view
-// points, as the body painter places it; whether the front view is drawn and its alpha; and
-// the outlines of the view's artwork (null when it does not load: no body is drawn) and of
-// the image the body is drawn from (the view's, or its base for typing).
+// The body's map from its artwork's sprite pixels (y up from the bottom) to view points, as
+// the body painter places it; whether the front view is drawn and how narrow (which the
+// probes take for the alpha of the turning views); and the outlines of the view's artwork
+// (null when it does not load: no body is drawn) and of the image the body is drawn from
+// (the view's, or its base for typing).
 struct BodyPlace {
     Affine map;
     bool front;
     double alpha;
     const ArtOutline* view;
     const ArtOutline* base;
-    double k;  // points a sprite pixel of the view's artwork
+    double k;       // points a sprite pixel of the view's artwork
+    double anchor;  // sprite pixels from the image's left edge to the anchor line
 };
-
-// Whether the legs are drawn raised over the keys (the body painter's typing pose).
-bool typingLegs(const Pet& pet, const Motion& m, bool front) {
-    return m.legAmt <= 0.02 && front && pet.c.frontLegs.size() >= 2 && pet.typingA > 0.05;
-}
 
 // The outline of the image the body painter draws the body from, stretched over the view.
 const ArtOutline* baseOutline(const Pet& pet, const ArtOutline* view, bool front, bool typing) {
@@ -90,52 +65,54 @@ const ArtOutline* baseOutline(const Pet& pet, const ArtOutline* view, bool front
 
 BodyPlace placeBody(const Pet& pet, const Motion& m) {
     const Char& c = pet.c;
-    const double h = c.heightPt;
-    const double a = std::min(std::abs(pet.turn), 1.0);
-    const double s = a * a * (3 - 2 * a);
-    const bool front = s < 0.5;
-    const double xs = front ? 1 - s : s;
-    const bool flip = !front && pet.turn > 0;
-    const ArtOutline* view = pet.artOutline ? pet.artOutline(front ? c.front : c.side) : nullptr;
-    const double k = pointsPerPixel(pet) * (front ? 1 : c.sideRel);
-    Affine t = Affine{}.translated(kPetCx + m.dx, kGroundY + m.lift);
-    if (m.bed > 0.001) {
-        t = t.translated(0.5 * h * m.bed, h * m.bed * (0.5 * c.bodyW + 0.02));
-        t = t.rotated(1.42 * m.bed);
-    }
-    const double pv = (view ? k * view->height : 0) * m.pivot;
-    t = t.translated(0, pv).rotated(m.rot + (front ? 0 : pet.gazeY * 0.05)).translated(0, -pv);
-    t = t.scaled(flip ? -xs * m.sx : xs * m.sx, m.sy);
-    const ArtOutline* base = baseOutline(pet, view, front, typingLegs(pet, m, front));
-    return {t, front, front ? 1 - s : s, view, base, k};
+    const Facing facing = facingOf(pet.turn);
+    const ArtOutline* view =
+        pet.artOutline ? pet.artOutline(facing.front ? c.front : c.side) : nullptr;
+    const double k = pointsPerSpritePixel(c, frontPixels(pet), facing.front);
+    const double width = view ? view->width : 0;
+    const double anchor = (facing.front ? c.frontAnchor : c.sideAnchor) * width;
+    const BodyArt art{k, width, view ? view->height : 0,
+                      facing.front ? c.frontAnchor : c.sideAnchor};
+    const ArtOutline* base = baseOutline(pet, view, facing.front, typingLegs(pet, m, facing.front));
+    return {bodyMap(pet, m, facing, art, kPetCx, kGroundY),
+            facing.front,
+            facing.xs,
+            view,
+            base,
+            k,
+            anchor};
 }
 
 // A sprite pixel of the view's artwork (origin at its top-left, y down) in view points.
-Vec2 spritePoint(const Pet& pet, const BodyPlace& body, double x, double y) {
-    const double anchor = body.front ? pet.c.frontAnchor : pet.c.sideAnchor;
-    return body.map.map((x - anchor * body.view->width) * body.k, (body.view->height - y) * body.k);
+Vec2 spritePoint(const BodyPlace& body, double x, double y) {
+    return body.map.map(x, body.view->height - y);
+}
+
+// A point of the body (points right of its anchor line and up from its bottom) in view points.
+Vec2 bodyPoint(const BodyPlace& body, double x, double y) {
+    return body.map.map(body.anchor + x / body.k, y / body.k);
 }
 
 // No point of the drawn image moves further than the farthest-moving corner of its ink
 // outline.
-void probeBody(Prober& out, const Pet& pet, const BodyPlace& body) {
+void probeBody(Prober& out, const BodyPlace& body) {
     const double sx = body.view->width / std::max(body.base->width, 1.0);
     const double sy = body.view->height / std::max(body.base->height, 1.0);
     for (const Vec2& v : body.base->hull)
-        out.point(spritePoint(pet, body, v.x * sx, v.y * sy));
+        out.point(spritePoint(body, v.x * sx, v.y * sy));
     out.alpha(body.alpha);
 }
 
 // Each flap's free end, the edge of its band that swings furthest, moved with the body.
 void probeFlaps(Prober& out, const Pet& pet, const Motion& m, const BodyPlace& body) {
     for (const Flap& f : body.front ? pet.c.frontFlaps : pet.c.sideFlaps) {
-        const double swing = std::sin(pet.t * f.speed + f.phase) * f.amp * m.gain;
+        const double swing = flapSwing(f, pet.t, m);
         if (f.horizontal) {  // moves sideways; its far end is a row
-            out.point(spritePoint(pet, body, f.x0 + swing, f.farX));
-            out.point(spritePoint(pet, body, f.x1 + swing, f.farX));
+            out.point(spritePoint(body, f.x0 + swing, f.farX));
+            out.point(spritePoint(body, f.x1 + swing, f.farX));
         } else {  // moves up and down (y down here); its far end is a column
-            out.point(spritePoint(pet, body, f.farX, f.y0 - swing));
-            out.point(spritePoint(pet, body, f.farX, f.y1 - swing));
+            out.point(spritePoint(body, f.farX, f.y0 - swing));
+            out.point(spritePoint(body, f.farX, f.y1 - swing));
         }
     }
 }
@@ -152,7 +129,7 @@ void probeEyes(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
     const bool lids = lid > 0.03;
     probe.key += pupils ? "p" : "-";
     probe.key += lids ? "l" : "-";
-    const Vec2 eye = body.map.map(0, 0.75 * c.heightPt);
+    const Vec2 eye = bodyPoint(body, 0, 0.75 * c.heightPt);
     if (pupils) out.point({eye.x + pet.gazeX * c.gazeMX * k, eye.y + pet.gazeY * c.gazeMY * k});
     if (lids) {
         const double ry = c.eyes.front().eye.ry;
@@ -161,10 +138,11 @@ void probeEyes(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
 }
 
 void probeShadow(Prober& out, const Pet& pet, const Motion& m) {
-    const double w = (1 - std::min(m.lift / 220, 0.5)) * 0.62 * pet.c.heightPt * m.shadow;
+    const ShadowPlace shadow = shadowOf(m, pet.c.heightPt);
+    const double w = shadow.narrowing * shadow.grounded;
     out.point({kPetCx - w / 2, kGroundY});
     out.point({kPetCx + w / 2, kGroundY});
-    out.alpha(m.shadow * 0.16);
+    out.alpha(shadow.alpha);
 }
 
 // The pillow, the blanket and the letters of sleep, as their painters place them.
@@ -175,14 +153,10 @@ void probeSleep(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m)
     out.point({kPetCx, kGroundY + m.bed * h});
     if (!m.zzz) return;
     probe.key += "z";
-    const double x = kPetCx - 0.35 * h * m.bed;
-    const double y = kGroundY + m.lift + h * (0.9 - 0.3 * m.bed);
-    for (int i = 0; i < 3; ++i) {
-        const double ph = fract(0.35 * pet.t + i / 3.0);
-        const double size = 14 + 10 * ph;
-        out.point({x + 28 + 26 * ph, y - 30 + 36 * ph});
-        out.point({x + 28 + 26 * ph + size, y - 30 + 36 * ph + size});
-        out.alpha(std::sin(ph * std::numbers::pi));
+    for (const SleepLetter& letter : sleepLetters(pet.t, sleepOrigin(m, h, kPetCx, kGroundY))) {
+        out.point(letter.at);
+        out.point({letter.at.x + letter.size, letter.at.y + letter.size});
+        out.alpha(letter.alpha);
     }
 }
 
@@ -209,12 +183,10 @@ void probeTyping(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m
     if (!body.view) return;
     for (std::size_t i = 0; i < c.frontLegs.size(); ++i) {
         const Leg& leg = c.frontLegs[i];
-        const std::size_t own = i == 0 ? 0 : 1;
-        const double press = pet.pawPress[1 - own] - 0.5 * pet.pawPress[own];
-        const double up = c.legLift * std::max(press, 0.0) * 0.55 * A;
+        const double up = typingLift(pet, i);
         for (const double y : {leg.y0 - 8 - up, leg.y1 - up}) {
-            out.point(spritePoint(pet, body, leg.x0, y));
-            out.point(spritePoint(pet, body, leg.x1, y));
+            out.point(spritePoint(body, leg.x0, y));
+            out.point(spritePoint(body, leg.x1, y));
         }
     }
 }
@@ -238,7 +210,7 @@ FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio) {
     probe.key += m.happy ? "h" : "-";
     Prober out(probe, ratio);
     if (body.view) {
-        probeBody(out, pet, body);
+        probeBody(out, body);
         probeFlaps(out, pet, m, body);
         probeEyes(out, probe, pet, m, body);
     }

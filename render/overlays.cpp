@@ -22,13 +22,11 @@ double fract(double v) {
 
 }  // namespace
 
-void zzz(Canvas& g, ArtStore& store, double t, double x, double y) {
+void zzz(Canvas& g, ArtStore& store, double t, Vec2 origin) {
     const GlyphRun& z = store.glyphs().run(QStringLiteral("Z"), TextWeight::heavy);
-    for (int i = 0; i < 3; ++i) {
-        const double ph = fract(0.35 * t + i / 3.0);
-        g.fillText({x + 28 + 26 * ph, y - 30 + 36 * ph}, z, 14 + 10 * ph,
-                   rgba(0.35, 0.45, 0.75, std::sin(ph * kPi)));
-    }
+    for (const SleepLetter& letter : sleepLetters(t, origin))
+        g.fillText({letter.at.x, letter.at.y}, z, letter.size,
+                   rgba(0.35, 0.45, 0.75, letter.alpha));
 }
 
 void hearts(Canvas& g, const Char& c, double t, double x, double top, double a) {

@@ -14,9 +14,9 @@
 
 namespace pets::Painter {
 
-// Three "Z" drifting up and to the right of (x, y), growing and fading, a third of a cycle
-// apart.
-void zzz(Canvas& g, ArtStore& store, double t, double x, double y);
+// Three "Z" drifting up and to the right of `origin`, growing and fading, a third of a cycle
+// apart (sleepLetters(), render/placement.h).
+void zzz(Canvas& g, ArtStore& store, double t, Vec2 origin);
 // Five hearts rising from `top` about `x`, at opacity factor `a` (0 … 1).
 void hearts(Canvas& g, const Char& c, double t, double x, double top, double a);
 // Three music notes rising from `top` about `x`, at full strength.

@@ -12,6 +12,7 @@
 #include "render/color.h"
 #include "render/keyboard.h"
 #include "render/overlays.h"
+#include "render/placement.h"
 #include "render/pose_effects.h"
 #include "render/props.h"
 #include "render/sprite.h"
@@ -24,14 +25,13 @@ namespace {
 // of the shadow on the ground narrowed about its centre (a narrowed ellipse is the narrower
 // ellipse).
 void shadow(Canvas& g, ArtStore& store, const Motion& m, double h, double cx, double groundY) {
-    const double grounded = 0.62 * h * m.shadow;
-    if (!(grounded > 0)) return;
-    const double narrowing = 1 - std::min(m.lift / 220, 0.5);
-    const QRectF full(cx - grounded / 2, groundY - 5, grounded, 11);
+    const ShadowPlace place = shadowOf(m, h);
+    if (!(place.grounded > 0)) return;
+    const QRectF full(cx - place.grounded / 2, groundY - 5, place.grounded, 11);
     const QTransform narrowed = QTransform::fromTranslate(-cx, 0) *
-                                QTransform::fromScale(narrowing, 1) *
+                                QTransform::fromScale(place.narrowing, 1) *
                                 QTransform::fromTranslate(cx, 0);
-    const QColor color = rgba(0.25, 0.30, 0.40, m.shadow * 0.16);
+    const QColor color = rgba(0.25, 0.30, 0.40, place.alpha);
     store.still(
         g, "shadow", full.adjusted(-1, -1, 1, 1), [&](Canvas& at) { at.fillEllipse(full, color); },
         narrowed);
@@ -67,8 +67,7 @@ void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double
     const BodyView view = bodyView(pet);
     sprite(g, store, view, c, m, pet, cx, groundY);
     if (m.bed > 0.5) blanket(g, store, c, clamp((m.bed - 0.5) / 0.35, 0, 1), cx, groundY);
-    if (m.zzz)
-        zzz(g, store, pet.t, cx - 0.35 * h * m.bed, groundY + m.lift + h * (0.9 - 0.3 * m.bed));
+    if (m.zzz) zzz(g, store, pet.t, sleepOrigin(m, h, cx, groundY));
 
     const double topY = 1.02 * h + groundY + m.lift;
     if (m.hearts > 0.01) hearts(g, c, pet.t, cx, topY, m.hearts);

@@ -1,4 +1,5 @@
 #include "render/pose_effects.h"
+#include "render/placement.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -175,7 +176,7 @@ void haloFX(Canvas& g, ArtStore& store, const Char& c, const Motion& m, const Pe
 
     g.save();
     Motion turned = m;
-    turned.rot = bodyRotation(view, m, pet);
+    turned.rot = bodyRotation(view.front, m, pet);
     ArtStore::bodySpace(g, c, turned, x, base);
     static constexpr std::array<double, 5> kFade = {1, 0.86, 0.72, 0.58, 0.44};
     for (int j = 0; j < 5; ++j) {

@@ -15,6 +15,7 @@
 #include "pet/pet.h"
 #include "render/color.h"
 #include "render/eyes.h"
+#include "render/placement.h"
 
 namespace pets::Painter {
 
@@ -60,10 +61,10 @@ Body measure(ArtStore& store, const QImage& img, const BodyView& v, const Char& 
     // Sprite pixels are scaled as the front artwork's; without it, as if this image were it.
     const QImage* front = store.art(c.front);
     const double pixels = front ? front->height() : img.height();
-    const double k = c.heightPt / pixels * (v.front ? 1 : c.sideRel);
+    const double k = pointsPerSpritePixel(c, pixels, v.front);
     const std::vector<Leg>& legs = v.front ? c.frontLegs : c.sideLegs;
     const bool walking = m.legAmt > 0.02 && !legs.empty();
-    const bool typing = m.legAmt <= 0.02 && v.front && legs.size() >= 2 && pet.typingA > 0.05;
+    const bool typing = typingLegs(pet, m, v.front);
     const double bob =
         walking ? c.legLift * 0.3 * m.legAmt * (0.5 - 0.5 * std::cos(2 * m.legPhase)) : 0;
     return Body{img,
@@ -79,22 +80,10 @@ Body measure(ArtStore& store, const QImage& img, const BodyView& v, const Char& 
 }
 
 // Leaves the canvas in sprite pixels with y up and the image's bottom-left at (0, 0).
-void placeBody(Canvas& g, const Body& b, const BodyView& v, const Char& c, const Motion& m,
-               const Pet& pet, double cx, double groundY) {
-    const double h = c.heightPt;
-    g.translate(cx + m.dx, groundY + m.lift);
-    if (m.bed > 0.001) {
-        g.translate(0.5 * h * m.bed, h * m.bed * (0.5 * c.bodyW + 0.02));
-        g.rotate(1.42 * m.bed);
-    }
-    const double pv = b.k * b.H * m.pivot;
-    g.translate(0, pv);
-    g.rotate(bodyRotation(v, m, pet));
-    g.translate(0, -pv);
-    const double sxx = v.xs * m.sx;
-    g.scale(v.flip ? -sxx : sxx, m.sy);
-    g.scale(b.k, b.k);
-    g.translate(-b.anchor * b.W, 0);
+void placeBody(Canvas& g, const Body& b, const BodyView& v, const Motion& m, const Pet& pet,
+               double cx, double groundY) {
+    g.transform(bodyMap(pet, m, Facing{v.front, v.flip, v.xs}, BodyArt{b.k, b.W, b.H, b.anchor}, cx,
+                        groundY));
 }
 
 Base chooseBase(ArtStore& store, const Body& b, const BodyView& v, const Char& c, const Motion& m) {
@@ -259,7 +248,7 @@ void drawFlaps(Canvas& g, ArtStore& store, const Body& b, const BodyView& v, con
     g.setAntialias(false);
     for (std::size_t i = 0; i < b.flaps.size(); ++i) {
         const Flap& f = b.flaps[i];
-        const double swing = std::sin(pet.t * f.speed + f.phase) * f.amp * m.gain;
+        const double swing = flapSwing(f, pet.t, m);
         const std::string sliceName = v.name + "#" + std::to_string(i);
         if (f.horizontal) {
             horizontalFlap(g, store, b, f, sliceName, swing);
@@ -296,11 +285,7 @@ void drawChinRest(Canvas& g, ArtStore& store, const Body& b, const Char& c, cons
 
 LegPose legPose(const Body& b, const Leg& leg, int i, const Char& c, const Motion& m,
                 const Pet& pet) {
-    if (b.typing) {
-        const std::size_t own = i == 0 ? 0 : 1;
-        const double press = pet.pawPress[1 - own] - 0.5 * pet.pawPress[own];
-        return {c.legLift * std::max(press, 0.0) * 0.55 * pet.typingA, 0};
-    }
+    if (b.typing) return {typingLift(pet, static_cast<std::size_t>(i)), 0};
     const double ph = leg.phase + m.legPhase;
     double p = std::fmod(ph, 2 * kPi);
     if (p < 0) p += 2 * kPi;
@@ -392,15 +377,8 @@ void drawEyes(Canvas& g, ArtStore& store, const Body& b, const Char& c, const Pe
 }  // namespace
 
 BodyView bodyView(const Pet& pet) {
-    const Char& c = pet.c;
-    const double a = std::min(std::abs(pet.turn), 1.0);
-    const double s = a * a * (3 - 2 * a);
-    return s < 0.5 ? BodyView{c.front, true, 1, false, 1 - s}
-                   : BodyView{c.side, false, 1, pet.turn > 0, s};
-}
-
-double bodyRotation(const BodyView& view, const Motion& m, const Pet& pet) {
-    return m.rot + (view.front ? 0 : pet.gazeY * 0.05);
+    const Facing f = facingOf(pet.turn);
+    return BodyView{f.front ? pet.c.front : pet.c.side, f.front, 1, f.flip, f.xs};
 }
 
 void sprite(Canvas& g, ArtStore& store, const BodyView& view, const Char& c, const Motion& m,
@@ -411,7 +389,7 @@ void sprite(Canvas& g, ArtStore& store, const BodyView& view, const Char& c, con
 
     g.save();
     g.setAlpha(view.alpha);
-    placeBody(g, b, view, c, m, pet, cx, groundY);
+    placeBody(g, b, view, m, pet, cx, groundY);
     const Base base = chooseBase(store, b, view, c, m);
     drawBase(g, store, b, view, base);
 

@@ -26,14 +26,8 @@ struct BodyView {
     double xs;     // horizontal squash factor, 0.5 … 1
 };
 
-// The view the body is drawn in for the pet's facing: the front view narrows to half width
-// as |turn| reaches 0.5, where the side view takes over at half width and widens back; the
-// side artwork faces left and is mirrored for a positive turn.
+// The view the body is drawn in for the pet's facing (facingOf(), render/placement.h).
 BodyView bodyView(const Pet& pet);
-
-// The body's rotation about its pivot, radians: the motion's, and in the side view a nod
-// with the gaze.
-double bodyRotation(const BodyView& view, const Motion& m, const Pet& pet);
 
 // Draws the body with its anchor line on `cx` and its bottom on `groundY` (view points),
 // raised, squashed, turned and laid down as `m` says. Draws nothing when the artwork is

@@ -39,7 +39,7 @@ TEST(ShapesTest, HeartPathAndHash) {
 
 TEST(OverlaysTest, TheFirstSleepLetterStartsInvisible) {
     ArtStore store(std::string("."));
-    const QImage frame = paintFrame([&](Canvas& g) { Painter::zzz(g, store, 0, 100, 100); });
+    const QImage frame = paintFrame([&](Canvas& g) { Painter::zzz(g, store, 0, {100, 100}); });
     // Letter i is placed at (128 + 26 ph, 70 + 36 ph) with ph = i / 3 at t = 0.
     const QRectF ink = inkBoxInPoints(frame);
     EXPECT_GE(ink.y(), 82);
