@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/detached_start.h"
-#include "app/pet_control.h"
 #include "files/regular_file.h"
 #include "launcher/launch_all.h"
+#include "shell/detached_start.h"
+#include "shell/pet_control.h"
 
 namespace {
 

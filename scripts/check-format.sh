@@ -3,7 +3,7 @@
 # .clang-format lays it out (clang-format 14, as Debian 12 has it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t sources < <(find app bench character fakes files launcher link pet render tests tools \
+mapfile -t sources < <(find app bench character fakes files launcher link pet render shell tests tools \
     -name '*.cpp' -o -name '*.h' | sort)
 unformatted=()
 for source in "${sources[@]}"; do

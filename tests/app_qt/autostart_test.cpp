@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/xdg_autostart.h"
+#include "shell/xdg_autostart.h"
 
 namespace pets {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/dbus_bus_transport.h"
 #include "fakes/fake_bus.h"
+#include "shell/dbus_bus_transport.h"
 #include "tests/app_qt/private_bus.h"
 
 namespace pets {

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <functional>
 
-#include "app/dbus_bus_transport.h"
+#include "shell/dbus_bus_transport.h"
 #include "tests/app_qt/private_bus.h"
 
 namespace pets {

@@ -6,7 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 
-#include "app/compositor_bridge.h"
+#include "shell/compositor_bridge.h"
 #include "tests/app_qt/private_bus.h"
 
 namespace pets {

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <set>
 
-#include "app/language.h"
+#include "shell/language.h"
 #include "tests/app/pair_fixture.h"
 
 namespace pets {

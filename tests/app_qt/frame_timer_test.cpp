@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/wake_events.h"
+#include "shell/frame_timer.h"
+#include "shell/wake_events.h"
 
 namespace pets {
 namespace {

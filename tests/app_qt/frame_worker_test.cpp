@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "app/frame_worker.h"
+#include "shell/frame_worker.h"
 
 namespace pets {
 namespace {

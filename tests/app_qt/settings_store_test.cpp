@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/qt_settings_store.h"
+#include "shell/qt_settings_store.h"
 
 namespace pets {
 namespace {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/qt_sound_out.h"
+#include "shell/qt_sound_out.h"
 
 namespace pets {
 namespace {

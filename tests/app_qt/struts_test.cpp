@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/x11_struts.h"
+#include "shell/x11_struts.h"
 
 namespace pets {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/window_stack.h"
+#include "shell/window_stack.h"
 
 namespace pets {
 namespace {

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/detached_start.h"
-#include "app/qt_workspace.h"
+#include "shell/detached_start.h"
+#include "shell/qt_workspace.h"
 
 namespace pets {
 namespace {

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/dbus_bus_transport.h"
+#include "shell/dbus_bus_transport.h"
 #include "tests/e2e/traced_pet.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"

@@ -5,7 +5,7 @@
 
 #include <poll.h>
 
-#include "app/x11_idle.h"
+#include "shell/x11_idle.h"
 #include "tests/e2e/x_session.h"
 
 namespace pets::e2e {

@@ -16,8 +16,8 @@
 #include <csignal>
 #include <optional>
 
-#include "app/dbus_bus_transport.h"
 #include "app/settings_store.h"
+#include "shell/dbus_bus_transport.h"
 #include "tests/e2e/traced_pet.h"
 #include "tests/e2e/x_input_shape.h"
 #include "tests/e2e/x_session.h"

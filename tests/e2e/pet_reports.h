@@ -7,8 +7,8 @@
 #include <QString>
 #include <optional>
 
-#include "app/dbus_bus_transport.h"
 #include "link/bus_message.h"
+#include "shell/dbus_bus_transport.h"
 
 namespace pets::e2e {
 

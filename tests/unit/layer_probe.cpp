@@ -1,8 +1,8 @@
 // Built with one library's settings by a layering test: compiles only when the library reaches
 // its own headers (PETS_OWN_HEADER) and neither Qt nor a layer above it: for the platform-free
-// core and the link the app and the renderer, for the controller (PETS_PROBE_CONTROLLER, whose
-// folder the app's adapters share) the renderer. It asks the preprocessor, so it holds under
-// any compiler.
+// core and the link the controller, the renderer and the shell, for the controller
+// (PETS_PROBE_CONTROLLER) the renderer and the shell. It asks the preprocessor, so it holds
+// under any compiler.
 #if !__has_include(PETS_OWN_HEADER)
 #error "the library's own headers are not reachable"
 #endif
@@ -14,4 +14,7 @@
 #endif
 #if !defined(PETS_PROBE_CONTROLLER) && __has_include("app/app_delegate.h")
 #error "a header of the app is reachable"
+#endif
+#if __has_include("shell/pet_window.h")
+#error "a header of the shell is reachable"
 #endif

@@ -1,0 +1,105 @@
+#include "shell/frames_ahead.h"
+
+#include <algorithm>
+
+#include "pet/window_geometry.h"
+#include "render/ink_bounds.h"
+
+namespace pets {
+
+namespace {
+
+// The ink of a frame drawn in `image` in frame points, with a point around it (the edges'
+// antialiasing at any ratio); empty where it draws nothing.
+QRect inkInPoints(const QImage& image) {
+    const QRectF ink(inkBounds(image));
+    const double ratio = image.devicePixelRatio();
+    if (ink.isEmpty()) return {};
+    return QRectF(ink.topLeft() / ratio, ink.size() / ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect toDevice(const QRect& points, double ratio) {
+    return QRectF(QPointF(points.topLeft()) * ratio, QSizeF(points.size()) * ratio).toAlignedRect();
+}
+
+}  // namespace
+
+void FramesAhead::begin() {
+    for (Entry& e : kept_)
+        e.named = false;
+    named_.clear();
+    closed_ = false;
+}
+
+void FramesAhead::expect(const Pet& pet, const std::optional<FrameKey>& key) {
+    if (closed_) return;
+    if (!key) {
+        closed_ = true;
+        return;
+    }
+    const auto it =
+        std::find_if(kept_.begin(), kept_.end(), [&](const Entry& e) { return e.key == *key; });
+    if (it != kept_.end()) {
+        it->named = true;
+    } else {
+        named_.push_back({*key, pet});
+    }
+}
+
+void FramesAhead::end(const PetFrames& frames, FrameWorker& worker, FramePresenter& presenter,
+                      double ratio, const QRect& shownInk) {
+    const bool firstKept = !kept_.empty() && kept_.front().named;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (it->named && firstKept) {
+            ++it;
+            continue;
+        }
+        presenter.drop(it->kept.id);
+        it = kept_.erase(it);
+    }
+    if (firstKept || named_.empty()) {
+        named_.clear();
+        return;
+    }
+    // None kept: all the frames named, drawn in their order.
+    if (scratch_.isNull() || scratch_.devicePixelRatio() != ratio) {
+        scratch_ = QImage(QSize(kWinW, kWinH) * ratio, QImage::Format_ARGB32_Premultiplied);
+        scratch_.setDevicePixelRatio(ratio);
+    }
+    worker.run([&] {
+        QRect before = shownInk;
+        for (const Named& n : named_) {
+            frames.paint(n.pet, scratch_);
+            const QRect ink = inkInPoints(scratch_);
+            const std::uint32_t id = presenter.keep(scratch_, toDevice(ink.united(before), ratio));
+            if (id == 0) break;
+            kept_.push_back({n.key, {id, ink}, ink.united(before), false});
+            before = ink;
+        }
+    });
+    named_.clear();
+}
+
+std::optional<FramesAhead::Kept> FramesAhead::take(const std::optional<FrameKey>& key,
+                                                   const QRect& shownInk,
+                                                   FramePresenter& presenter) {
+    if (!key) return std::nullopt;
+    const auto it =
+        std::find_if(kept_.begin(), kept_.end(), [&](const Entry& e) { return e.key == *key; });
+    if (it == kept_.end() || !(shownInk.isEmpty() || it->covers.contains(shownInk)))
+        return std::nullopt;
+    const Kept kept = it->kept;
+    for (auto before = kept_.begin(); before != it; ++before)
+        presenter.drop(before->kept.id);
+    kept_.erase(kept_.begin(), it + 1);
+    return kept;
+}
+
+void FramesAhead::clear(FramePresenter& presenter) {
+    for (const Entry& e : kept_)
+        presenter.drop(e.kept.id);
+    kept_.clear();
+    named_.clear();
+}
+
+}  // namespace pets

@@ -1,0 +1,68 @@
+#pragma once
+// Frames drawn before their ticks. A look-ahead names, in order, the frames the next ticks
+// will draw (expect()); where the next of them has not been drawn yet, end() draws all it
+// named in one go on the frame worker thread, and the presenter keeps each on the window
+// system's side. At its tick a frame kept under the key of the pet then on screen is shown with
+// one copy (take()). A frame the last look-ahead did not name is let go, so what is kept stays
+// within one look-ahead's frames.
+//
+// Each kept frame covers its own ink and the ink of the frame before it in the row (the first:
+// of the frame on screen when it was drawn), transparent where it draws nothing, so showing it
+// over that frame leaves nothing of the old one behind.
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "pet/pet.h"
+#include "shell/frame_presenter.h"
+#include "shell/frame_worker.h"
+#include "shell/pet_frames.h"
+
+namespace pets {
+
+class FramesAhead {
+  public:
+    struct Kept {
+        std::uint32_t id = 0;  // the presenter's
+        QRect ink;             // where the frame draws, frame points
+    };
+
+    // Begins a look-ahead's names.
+    void begin();
+    // The next frame the look-ahead found drawn is of `pet`, under `key`; none: a frame that
+    // is not drawn ahead, nor is anything after it.
+    void expect(const Pet& pet, const std::optional<FrameKey>& key);
+    // Ends the names: draws, with `frames` on `worker`, at `ratio` device pixels a point, what
+    // is not kept yet when the first frame named is not; `shownInk` is where the frame on
+    // screen draws (frame points).
+    void end(const PetFrames& frames, FrameWorker& worker, FramePresenter& presenter, double ratio,
+             const QRect& shownInk);
+    // The frame kept under `key` (none: none is), if it covers `shownInk` (frame points: where
+    // the frame on screen draws); the frames kept before it are let go. The caller owns the id.
+    std::optional<Kept> take(const std::optional<FrameKey>& key, const QRect& shownInk,
+                             FramePresenter& presenter);
+    // Lets every frame go.
+    void clear(FramePresenter& presenter);
+
+  private:
+    struct Entry {
+        FrameKey key;
+        Kept kept;
+        QRect covers;  // its ink and that of the frame it was drawn to follow, frame points
+        bool named = false;
+    };
+    struct Named {
+        FrameKey key;
+        Pet pet;
+    };
+
+    std::vector<Entry> kept_;  // in the order of their ticks
+    std::vector<Named> named_;
+    bool closed_ = false;  // a frame that is not drawn ahead was named
+    QImage scratch_;       // where the frames are drawn, one after the other
+};
+
+}  // namespace pets

@@ -1,0 +1,43 @@
+#include "shell/pet_frames.h"
+
+#include "pet/pet.h"
+#include "render/frame_renderer.h"
+#include "shell/qt_desktop.h"
+#include "shell/trace_hooks.h"
+
+namespace pets {
+
+bool PetFrames::unseen() const {
+    return desktop_.screenDark() || desktop_.windowUnseen();
+}
+
+bool PetFrames::due(double ratio) {
+    const bool held = unseen();
+    if (held != held_) {
+        held_ = held;
+        traceFramesHeld(held);
+    }
+    // The gate still holds the picture last shown, which is what the screen shows again.
+    return !held && gate_.admit(pet_, ratio);
+}
+
+std::optional<FrameKey> PetFrames::shownKey() const {
+    const FrameProbe* shown = gate_.shown();
+    return shown ? keyOf(pet_, *shown) : std::nullopt;
+}
+
+bool PetFrames::dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& key) {
+    key.reset();
+    if (unseen()) return false;
+    FrameProbe probe = probeFrame(pet, pet.motion(), ratio);
+    key = keyOf(pet, probe);
+    if (lookGate_.admit(std::move(probe))) return true;
+    key.reset();
+    return false;
+}
+
+void PetFrames::paint(const Pet& pet, QImage& target) const {
+    renderFrame(target, pet, store_, target.devicePixelRatio());
+}
+
+}  // namespace pets
