@@ -25,7 +25,7 @@ AppDelegate::AppDelegate(Char character, AppPlatform platform)
 void AppDelegate::applicationDidFinishLaunching() {
     homeCorner();
     connectPartner();
-    pet_.onEvent = [this](const std::string& name) { onPetEvent(name); };
+    view_.onEvent = [this](const std::string& name) { onPetEvent(name); };
     view_.onMenu = [this] { platform_.popUpMenu(buildMenu(), command()); };
     view_.onClick = [this] { onClick(); };
     view_.onDouble = [this] { onDouble(); };
@@ -40,6 +40,11 @@ void AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::onPetEvent(const std::string& name) {
     voice_.play(name, c);
     if (partner_) partner_->announce(name);
+}
+
+void AppDelegate::hearPet() {
+    for (const std::string& name : std::exchange(pet_.events, {}))
+        onPetEvent(name);
 }
 
 ScreenRect AppDelegate::allFrame() const {
@@ -178,6 +183,7 @@ void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
     landWhenScreensChange(now, in.screens);
     followWindow(now);
     const bool woke = advance(now_, in);
+    hearPet();
     placeWindow(now);
     if (woke) voice_.play("wake", c);
     secAcc_ += kFrame;
@@ -185,6 +191,7 @@ void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
         const double elapsed = secAcc_;
         secAcc_ = 0;
         oncePerSecond(elapsed, in.idle);
+        hearPet();
     }
     // The partner acts on its own clock, and never before the last frame: the caller waited
     // no longer than the partner had nothing to do.
@@ -226,8 +233,6 @@ int AppDelegate::framesToWait() {
         partner_ ? partner_->quietUntil() : std::numeric_limits<double>::infinity();
     if (quietUntil <= last_ + kFrame || windowOffAskedPlace()) return 1;
     ahead_ = now_;
-    bool acted = false;
-    ahead_.pet.onEvent = [&acted](const std::string&) { acted = true; };
     ahead_.pet.onArrive = nullptr;
     FrameInput in = *input_;
     double secAcc = secAcc_;
@@ -243,7 +248,7 @@ int AppDelegate::framesToWait() {
         secAcc += kFrame;
         if (secAcc >= 1 || t >= quietUntil) break;
         const bool woke = advance(ahead_, in);
-        if (woke || acted || random_->drewAhead() || ahead_.pet.x != pet_.x ||
+        if (woke || !ahead_.pet.events.empty() || random_->drewAhead() || ahead_.pet.x != pet_.x ||
             ahead_.pet.y != pet_.y) {
             break;
         }
@@ -374,6 +379,7 @@ void AppDelegate::onClick() {
     if (clickTimes_.size() >= 4) {
         clickTimes_.clear();
         pet_.startPose("annoyed", true);
+        hearPet();
         return;
     }
     voice_.play("click", c);
@@ -457,6 +463,7 @@ void AppDelegate::openAccount(const std::string& url) {
 
 void AppDelegate::doPose(const std::string& key) {
     if (!key.empty()) pet_.startPose(key, true);
+    hearPet();
 }
 
 Reaction AppDelegate::react(const std::string& key) {
@@ -477,6 +484,7 @@ void AppDelegate::doWalk() {
                                           : walkableSpan(screens, {pet_.x, pet_.y}, c.heightPt);
     const double mid = (walkable.min + walkable.max) / 2;
     pet_.startWalk(pet_.x > mid ? -1 : 1, 3.5);
+    hearPet();
 }
 
 void AppDelegate::doVoice() {
@@ -505,6 +513,7 @@ void AppDelegate::doRemind() {
 
 void AppDelegate::doSleep() {
     pet_.toggleSleep();
+    hearPet();
     rebuildStatusMenu();
 }
 

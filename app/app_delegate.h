@@ -183,6 +183,8 @@ class AppDelegate {
     // `in` one frame later without input: the times since input a frame longer.
     static void aged(FrameInput& in);
     void onPetEvent(const std::string& name);
+    // Plays and announces what the pet did since the last time (its events), in order.
+    void hearPet();
     void onClick();
     void onDouble();
     // idle: seconds since the user's last input.

@@ -26,6 +26,7 @@ void AppDelegate::pairDo(const std::string& action) {
         doCallPartner();
     } else if (partner_) {
         partner_->start(action);
+        hearPet();
     }
 }
 

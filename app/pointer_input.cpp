@@ -14,7 +14,7 @@ void PointerInput::mouseDragged(Vec2 pointer, Vec2 delta) {
     dragMoved_ = true;
     if (pet_.mode != Mode::drag) {
         pet_.mode = Mode::drag;
-        if (pet_.onEvent) pet_.onEvent("pickup");
+        if (onEvent) onEvent("pickup");
     }
     pet_.x = pointer.x + grab_.x;
     pet_.y = pointer.y + grab_.y;
@@ -24,7 +24,7 @@ void PointerInput::mouseDragged(Vec2 pointer, Vec2 delta) {
 void PointerInput::mouseUp(int clickCount) {
     if (pet_.mode == Mode::drag) {
         pet_.setIdle();
-        if (pet_.onEvent) pet_.onEvent("drop");
+        if (onEvent) onEvent("drop");
         return;
     }
     if (dragMoved_) return;

@@ -5,6 +5,7 @@
 // callbacks. Positions are global points, y up.
 
 #include <functional>
+#include <string>
 
 #include "character/char.h"
 #include "pet/pet.h"
@@ -18,6 +19,8 @@ class PointerInput {
     std::function<void()> onMenu;
     std::function<void()> onClick;
     std::function<void()> onDouble;
+    // The pet was picked up ("pickup") or dropped ("drop").
+    std::function<void(const std::string&)> onEvent;
 
     void mouseDown(Vec2 pointer);
     // delta: the pointer's movement since the previous event, points (x right, y up).

@@ -15,11 +15,11 @@ constexpr double kFrame = 1.0 / 60;
 
 void runFrames(benchmark::State& state, const std::function<void(Pet&, long)>& drive) {
     Pet pet(theChar(), std::make_shared<StdRandom>(42));
-    pet.onEvent = [](const std::string&) {};
     long frame = 0;
     for (auto _ : state) {
         drive(pet, frame++);
         pet.step(kFrame);
+        pet.events.clear();
         Motion m = pet.motion();
         benchmark::DoNotOptimize(m);
     }

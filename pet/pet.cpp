@@ -18,10 +18,6 @@ double Pet::walkSpeed() const {
     return c.legStride * 4.4 * (c.heightPt / height.value_or(1000) * c.sideRel);
 }
 
-void Pet::report(const std::string& name) const {
-    if (onEvent) onEvent(name);
-}
-
 void Pet::setIdle() {
     mode = Mode::idle;
     walkLeft = 0;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "character/char.h"
 #include "pet/art_outline.h"
@@ -50,7 +51,9 @@ class Pet {
     double vx = 0;    // drag velocity, points per second
     double screenMin = 0;
     double screenMax = 2000;
-    std::function<void(const std::string&)> onEvent;
+    // What the pet did that others may hear of, oldest first, until its owner takes them: a
+    // pose played for the user, a walk, falling asleep, waking, a bite, a zap, a song ending.
+    std::vector<std::string> events;
     double bed = 0;  // 0 … 1
     bool autoSlept = false;
     int bites = 0;  // 0 … 3
@@ -108,7 +111,7 @@ class Pet {
     static Vec2 butterfly(double s);
 
   private:
-    void report(const std::string& name) const;
+    void report(const std::string& name) { events.push_back(name); }
     void stepPose(double dt);
     void stepWalk(double dt);
     void stepIdleScheduler(double dt);

@@ -150,7 +150,7 @@ TEST(PairReact, AnsweredEventsFollowTheTableAndAreNotAnnouncedBack) {
         {"sing", "nod"}, {"naughty", "annoyed"}, {"happy", "hop"}, {"eat", "think"}};
     for (const auto& [event, answer] : events) {
         PairFixture f;
-        f.a.pet().startPose(event, true);  // the user's own pose on 糯糯
+        f.a.app->doPose(event);  // the user's own pose on 糯糯
         f.settle();
         ASSERT_EQ(countOf(f, "evt"), 1u) << event;
         EXPECT_EQ(f.b.pet().poseName, answer);
@@ -165,7 +165,7 @@ TEST(PairReact, AnsweredEventsFollowTheTableAndAreNotAnnouncedBack) {
 TEST(PairReact, EventsOutsideTheTableAreNeitherAnnouncedNorAnswered) {
     PairFixture f;
     f.a.pet().startWalk(1, 3.5);  // "walk"
-    f.a.pet().startPose("wiggle", true);
+    f.a.app->doPose("wiggle");
     f.settle();
     EXPECT_EQ(countOf(f, "evt"), 0u);
     f.bus.inject(toB("evt", {{"name", std::string("walk")}}));
@@ -208,18 +208,18 @@ TEST(PairReact, OwnEventsWaitForTheBusyWindowAndALivePartner) {
     PairFixture f;
     f.a.app->pairDo("greet");
     f.frames(1.5);
-    f.a.pet().startPose("sing", true);
+    f.a.app->doPose("sing");
     f.settle();
     EXPECT_EQ(countOf(f, "evt"), 0u) << "inside the 5 s busy window";
     f.frames(4);
-    f.a.pet().startPose("sing", true);
+    f.a.app->doPose("sing");
     f.settle();
     EXPECT_EQ(countOf(f, "evt"), 1u);
 
     PairFixture alone;
     alone.b.app->applicationWillTerminate();
     alone.settle();
-    alone.a.pet().startPose("sing", true);
+    alone.a.app->doPose("sing");
     alone.settle();
     EXPECT_EQ(countOf(alone, "evt"), 0u);
 }

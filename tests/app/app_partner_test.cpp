@@ -133,7 +133,7 @@ TEST(PartnerWithoutBus, ThePetRunsAloneAndCanStillStartItsPartner) {
         clock->advance(1.0 / 60);
         a.app->tick();
     }
-    a.pet().startPose("sing", true);
+    a.app->doPose("sing");
     a.app->pairDo("greet");
     EXPECT_EQ(entry(a.app->buildMenu(), 4).title, "找朵朵玩（朵朵没在运行）");
     a.workspace->entries["com.mosswick.duoduopet"] = "/apps/com.mosswick.duoduopet.desktop";

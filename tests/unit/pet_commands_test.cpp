@@ -129,14 +129,8 @@ TEST(PetCommands, ToggleSleepTwiceSleepsThenWakesIdle) {
     EXPECT_EQ(f.events, (std::vector<std::string>{"sleep", "wake"}));
 }
 
-TEST(PetCommands, EventsAreReportedBeforeTheStateChanges) {
+TEST(PetCommands, AWalkOfAGivenLengthTurnsThePetItsWay) {
     PetFixture f;
-    std::vector<Mode> modesSeen;
-    f.pet.onEvent = [&](const std::string&) { modesSeen.push_back(f.pet.mode); };
-    f.pet.startWalk(1);
-    f.pet.toggleSleep();
-    f.pet.toggleSleep();
-    EXPECT_EQ(modesSeen, (std::vector<Mode>{Mode::idle, Mode::walk, Mode::sleep}));
     f.pet.startWalk(-1, 2);
     EXPECT_EQ(f.pet.walkLeft, 2);
     EXPECT_EQ(f.pet.turnTarget, -1);

@@ -15,9 +15,7 @@ constexpr double kFrame = 1.0 / 60;
 
 struct PetFixture {
     explicit PetFixture(Char c = plainChar(), double randomFraction = 0.5)
-        : pet(std::move(c), std::make_shared<FakeRandom>(randomFraction)) {
-        pet.onEvent = [this](const std::string& name) { events.push_back(name); };
-    }
+        : pet(std::move(c), std::make_shared<FakeRandom>(randomFraction)) {}
 
     // Steps at 60 Hz for about `seconds`.
     void run(double seconds) {
@@ -33,7 +31,7 @@ struct PetFixture {
     }
 
     Pet pet;
-    std::vector<std::string> events;
+    const std::vector<std::string>& events = pet.events;  // every event, none taken
 };
 
 }  // namespace pets::testing

@@ -92,12 +92,14 @@ TEST(PetStep, ATypingBurstOfAtMostOneAndAHalfSecondsDoesNotPonder) {
 TEST(PetStep, EatBitesThreeTimesThenTurnsHappy) {
     PetFixture f;
     std::vector<double> biteTimes;
-    f.pet.onEvent = [&](const std::string& name) {
-        f.events.push_back(name);
-        if (name == "bite") biteTimes.push_back(f.pet.poseT);
-    };
     f.pet.startPose("eat", false);
-    f.run(3.6 + 0.5 * kFrame);
+    for (int i = 0; i < static_cast<int>((3.6 + 0.5 * kFrame) * 60 + 0.5); ++i) {
+        const std::size_t before = f.events.size();
+        f.pet.step(kFrame);
+        for (std::size_t e = before; e < f.events.size(); ++e) {
+            if (f.events[e] == "bite") biteTimes.push_back(f.pet.poseT);
+        }
+    }
     ASSERT_EQ(biteTimes.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_GE(biteTimes[i], 0.9 * (i + 1) - 1e-9);
