@@ -184,6 +184,7 @@ void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
     followWindow(now);
     const bool woke = advance(now_, in);
     hearPet();
+    if (std::exchange(pet_.arrived, false) && partner_) partner_->arrived();
     placeWindow(now);
     if (woke) voice_.play("wake", c);
     secAcc_ += kFrame;
@@ -233,7 +234,6 @@ int AppDelegate::framesToWait() {
         partner_ ? partner_->quietUntil() : std::numeric_limits<double>::infinity();
     if (quietUntil <= last_ + kFrame || windowOffAskedPlace()) return 1;
     ahead_ = now_;
-    ahead_.pet.onArrive = nullptr;
     FrameInput in = *input_;
     double secAcc = secAcc_;
     random_->lookAhead(true);
@@ -248,8 +248,8 @@ int AppDelegate::framesToWait() {
         secAcc += kFrame;
         if (secAcc >= 1 || t >= quietUntil) break;
         const bool woke = advance(ahead_, in);
-        if (woke || !ahead_.pet.events.empty() || random_->drewAhead() || ahead_.pet.x != pet_.x ||
-            ahead_.pet.y != pet_.y) {
+        if (woke || !ahead_.pet.events.empty() || ahead_.pet.arrived || random_->drewAhead() ||
+            ahead_.pet.x != pet_.x || ahead_.pet.y != pet_.y) {
             break;
         }
         if (platform_.window->drawsAhead(ahead_.pet, frames * kFrame)) {

@@ -103,7 +103,7 @@ void Partner::keepApart() {
     const double px = link_.partnerPos->x;
     const double d = Pair::apartDir(pet_.x, px, greater);
     const double target = Pair::apartTarget(px, d, pet_.screenMin, pet_.screenMax);
-    if (std::abs(target - pet_.x) >= kShortestStep) pet_.startWalkTo(target, {});
+    if (std::abs(target - pet_.x) >= kShortestStep) walkTo(target, nullptr);
     overlapSince_.reset();
 }
 
@@ -151,7 +151,7 @@ void Partner::makeUp() {
 }
 
 void Partner::walkToThenLove(double x) {
-    pet_.startWalkTo(x, [this] {
+    walkTo(x, [this] {
         if (!link_.partnerPos) return;
         faceTo(link_.partnerPos->x);
         poseAndSound("love");
@@ -211,10 +211,22 @@ void Partner::greetingWalk(double target, double cx) {
         poseAndSound("happy");
     };
     if (std::abs(pet_.x - target) > kWalkIfFartherThan) {
-        pet_.startWalkTo(target, greet);
+        walkTo(target, greet);
     } else {
         greet();
     }
+}
+
+void Partner::walkTo(double x, std::function<void()> then) {
+    afterWalk_ = std::move(then);
+    pet_.startWalkTo(x);
+    if (std::exchange(pet_.arrived, false)) arrived();
+}
+
+void Partner::arrived() {
+    const std::function<void()> then = std::move(afterWalk_);
+    afterWalk_ = nullptr;
+    if (then) then();
 }
 
 void Partner::faceTo(double x) {

@@ -57,6 +57,8 @@ class Partner {
     void bye();
     // Walks the pet aside when it has overlapped its partner long enough.
     void keepApart();
+    // The pet arrived where the partner walked it: what was to follow the walk, once.
+    void arrived();
 
     bool alive() const { return link_.alive(); }
     bool sleeping() const { return link_.partnerSleeping; }
@@ -84,6 +86,8 @@ class Partner {
     void hug(double px);
     void makeUp();
     void walkToThenLove(double x);
+    // Walks the pet to `x`, then (once it has arrived; at once when it is there) `then`.
+    void walkTo(double x, std::function<void()> then);
     void faceTo(double x);
     void poseAndSound(const std::string& pose);
     // Runs `step` on the main thread `seconds` from now, if this partner still exists.
@@ -100,6 +104,7 @@ class Partner {
     double lastReact_ = kDistantPast;
     double busyUntil_ = kDistantPast;
     std::optional<double> overlapSince_;
+    std::function<void()> afterWalk_;  // what follows the walk the partner started, if any
     std::shared_ptr<Partner*> self_ = std::make_shared<Partner*>(this);  // weakly held
 };
 

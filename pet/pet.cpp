@@ -25,9 +25,9 @@ void Pet::setIdle() {
     walkTarget.reset();
 }
 
-void Pet::startWalkTo(double targetX, std::function<void()> then) {
+void Pet::startWalkTo(double targetX) {
     if (std::abs(targetX - x) < 4) {
-        if (then) then();
+        arrived = true;
         return;
     }
     const double d = targetX > x ? 1 : -1;
@@ -37,7 +37,6 @@ void Pet::startWalkTo(double targetX, std::function<void()> then) {
     turnTarget = d;
     lastSide = d;
     walkTarget = targetX;
-    onArrive = std::move(then);
 }
 
 void Pet::startPose(std::string name, bool user) {

@@ -66,7 +66,8 @@ class Pet {
     int pawSide = 0;
     double faceDir = 0;  // facing imposed on the current pose from outside; 0 = none
     std::optional<double> walkTarget;
-    std::function<void()> onArrive;  // run once when a targeted walk arrives
+    bool arrived =
+        false;  // a walk to a target reached it (or had no way to go); the owner clears it
     std::optional<Vec2> gazeOverride;
     double gainS = 1;     // the flaps' swing gain, eased towards gainTarget each step
     bool gainOn = false;  // set by the first step
@@ -86,7 +87,8 @@ class Pet {
     double walkSpeed() const;
 
     void setIdle();
-    void startWalkTo(double targetX, std::function<void()> then);
+    // Walks to `targetX`; within four points of it the pet has arrived at once.
+    void startWalkTo(double targetX);
     void startPose(std::string name, bool user = true);
     void startWalk(double dir, double duration = 3.5);
     void toggleSleep();

@@ -136,10 +136,8 @@ void Pet::stepWalk(double dt) {
 
     if (walkTarget && ((walkDir > 0 && x >= *walkTarget) || (walkDir < 0 && x <= *walkTarget))) {
         x = *walkTarget;
-        std::function<void()> arrived = std::move(onArrive);
-        onArrive = nullptr;
         setIdle();
-        if (arrived) arrived();
+        arrived = true;
         return;
     }
     walkLeft -= dt;

@@ -30,10 +30,7 @@ std::vector<Screen> screensFrom(FuzzInput& in) {
     return screens;
 }
 
-// How often each arrival callback handed to the pet has run.
-using ArrivalCounts = std::vector<std::shared_ptr<int>>;
-
-void step(testing::AppFixture& f, FuzzInput& in, ArrivalCounts& arrivals) {
+void step(testing::AppFixture& f, FuzzInput& in) {
     AppDelegate& app = *f.app;
     switch (in.choice(12)) {
         case 0:
@@ -75,12 +72,9 @@ void step(testing::AppFixture& f, FuzzInput& in, ArrivalCounts& arrivals) {
             app.perform(action, value);
             break;
         }
-        case 10: {
-            auto count = std::make_shared<int>(0);
-            arrivals.push_back(count);
-            app.pet().startWalkTo(in.range(-5000, 5000), [count] { ++*count; });
+        case 10:
+            app.pet().startWalkTo(in.range(-5000, 5000));
             break;
-        }
         case 11:
             f.desktop->screenList = screensFrom(in);
             break;
@@ -96,11 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::AppFixture f(in.choice(2) == 0 ? nuonuoChar() : duoduoChar());
     f.settings->values[Settings::kWelcomeShown] = true;
     f.app->applicationDidFinishLaunching();
-    fuzz::ArrivalCounts arrivals;
     while (in.more()) {
-        fuzz::step(f, in, arrivals);
-        for (const auto& count : arrivals)
-            testing::require(*count <= 1, "an arrival callback ran twice");
+        fuzz::step(f, in);
         testing::checkPet(f.app->pet());
         testing::requireFinite(f.window->asked.x, "window x is not finite");
         testing::requireFinite(f.window->asked.y, "window y is not finite");

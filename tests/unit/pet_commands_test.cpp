@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/unit/pet_fixture.h"
 
 namespace pets {
@@ -24,16 +26,15 @@ TEST(PetCommands, StartsWithTheInitialState) {
     EXPECT_FALSE(pet.walkTarget);
 }
 
-TEST(PetCommands, WalkToRunsTheCallbackAtOnceWhenCloserThanFourPoints) {
+TEST(PetCommands, AWalkToCloserThanFourPointsHasArrivedAtOnce) {
     struct Case {
         double distance;
         bool walks;
     };
     for (const Case& tc : {Case{3.9, false}, Case{-3.9, false}, Case{4, true}, Case{-4, true}}) {
         PetFixture f;
-        int arrived = 0;
-        f.pet.startWalkTo(f.pet.x + tc.distance, [&] { ++arrived; });
-        EXPECT_EQ(arrived, tc.walks ? 0 : 1) << tc.distance;
+        f.pet.startWalkTo(f.pet.x + tc.distance);
+        EXPECT_EQ(f.pet.arrived, !tc.walks) << tc.distance;
         EXPECT_EQ(f.pet.mode, tc.walks ? Mode::walk : Mode::idle) << tc.distance;
         if (tc.walks) {
             const double d = tc.distance > 0 ? 1 : -1;
@@ -47,15 +48,16 @@ TEST(PetCommands, WalkToRunsTheCallbackAtOnceWhenCloserThanFourPoints) {
     }
 }
 
-TEST(PetCommands, ASecondWalkToReplacesTheFirstCallback) {
+TEST(PetCommands, ASecondWalkToReplacesTheFirstTarget) {
     PetFixture f;
-    int first = 0;
-    int second = 0;
-    f.pet.startWalkTo(400, [&] { ++first; });
-    f.pet.startWalkTo(350, [&] { ++second; });
-    f.run(10);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
+    f.pet.startWalkTo(400);
+    f.pet.startWalkTo(350);
+    int arrivals = 0;
+    for (int i = 0; i < 600; ++i) {
+        f.pet.step(testing::kFrame);
+        arrivals += std::exchange(f.pet.arrived, false);
+    }
+    EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(f.pet.x, 350);
     EXPECT_EQ(f.pet.mode, Mode::idle);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <set>
 
@@ -184,15 +186,17 @@ TEST(PetStep, PoseGazeFollowsTheToyAndIsClearedAtTheEnd) {
     EXPECT_EQ(f.pet.turnTarget, 0);
 }
 
-TEST(PetStep, ATargetedWalkArrivesOnceAndKeepsAPoseTheCallbackStarts) {
+TEST(PetStep, ATargetedWalkArrivesOnceAndKeepsAPoseItsOwnerStartsThen) {
     PetFixture f;
     int arrivals = 0;
-    f.pet.startWalkTo(360, [&] {
-        ++arrivals;
-        f.pet.startPose("wiggle", false);
-    });
-    for (int i = 0; i < 600 && f.pet.mode == Mode::walk; ++i)
+    f.pet.startWalkTo(360);
+    for (int i = 0; i < 600 && f.pet.mode == Mode::walk; ++i) {
         f.pet.step(kFrame);
+        if (std::exchange(f.pet.arrived, false)) {
+            ++arrivals;
+            f.pet.startPose("wiggle", false);
+        }
+    }
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(f.pet.x, 360);
     EXPECT_EQ(f.pet.mode, Mode::pose);
@@ -201,32 +205,29 @@ TEST(PetStep, ATargetedWalkArrivesOnceAndKeepsAPoseTheCallbackStarts) {
     EXPECT_EQ(f.pet.mode, Mode::pose);
     f.run(0.5);
     EXPECT_EQ(f.pet.mode, Mode::idle);
-    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(f.pet.arrived);
 }
 
 TEST(PetStep, ArrivalOnTheStepThatExhaustsTheBudgetStillArrives) {
     PetFixture f;
-    int arrivals = 0;
-    f.pet.startWalkTo(310, [&] { ++arrivals; });
+    f.pet.startWalkTo(310);
     f.pet.walkLeft = kFrame / 2;
     f.pet.amp = 1;
     f.pet.step(1.0);  // far enough to arrive, and longer than the budget
-    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(f.pet.arrived);
     EXPECT_EQ(f.pet.x, 310);
 }
 
 TEST(PetStep, AWalkStoppedByTheScreenEdgeDoesNotArrive) {
     PetFixture f;
     f.pet.x = 100;
-    int arrivals = 0;
-    f.pet.startWalkTo(10, [&] { ++arrivals; });
+    f.pet.startWalkTo(10);
     f.run(5);
     EXPECT_EQ(f.pet.mode, Mode::idle);
-    EXPECT_EQ(arrivals, 0);
+    EXPECT_FALSE(f.pet.arrived);
     EXPECT_LT(f.pet.x, 60);
     EXPECT_GT(f.pet.x, 50);
     EXPECT_FALSE(f.pet.walkTarget);
-    EXPECT_TRUE(f.pet.onArrive);  // kept until a later walk replaces it
 }
 
 TEST(PetStep, AStrollEndsWhenItsBudgetIsUsedUp) {
