@@ -25,6 +25,16 @@ void runFrames(benchmark::State& state, const std::function<void(Pet&, long)>& d
     }
 }
 
+// The copy of a pet that the controller's look-ahead makes every tick.
+void BM_CopyForLookAhead(benchmark::State& state) {
+    Pet pet(theChar(), std::make_shared<StdRandom>(42));
+    Pet copy = pet;
+    for (auto _ : state) {
+        copy = pet;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
 void BM_Idle(benchmark::State& state) {
     runFrames(state, [](Pet&, long) {});
 }
@@ -38,7 +48,7 @@ void BM_Walk(benchmark::State& state) {
 void BM_Poses(benchmark::State& state) {
     runFrames(state, [](Pet& pet, long frame) {
         if (pet.mode == Mode::pose) return;
-        const auto& poses = pet.c.poses;
+        const auto& poses = pet.c().poses;
         pet.startPose(poses[static_cast<std::size_t>(frame) % poses.size()].key, false);
     });
 }
@@ -68,6 +78,7 @@ void BM_Mix(benchmark::State& state) {
     });
 }
 
+BENCHMARK(BM_CopyForLookAhead);
 BENCHMARK(BM_Idle);
 BENCHMARK(BM_Walk);
 BENCHMARK(BM_Poses);

@@ -79,7 +79,7 @@ void runFrames(benchmark::State& state, const Char& c, const Drive& drive, int b
     Pet pet(c, std::make_shared<StdRandom>(42));
     attachArtwork(pet, store);
     QImage image;
-    FrameGate gate;
+    FrameGate gate(&store);
     long frame = 0;
     long admitted = 0;
     // As the app makes a frame, with its ink found for the window's update; the gate only
@@ -133,7 +133,7 @@ void runGate(benchmark::State& state, const Char& c, const Drive& drive) {
     const bool gated = state.range(1) != 0;
     Pet pet(c, std::make_shared<StdRandom>(42));
     attachArtwork(pet, store);
-    FrameGate gate;
+    FrameGate gate(&store);
     long frame = 0;
     long admitted = 0;
     const auto next = [&] {

@@ -33,7 +33,7 @@ constexpr double kWalkIfFartherThan = 30;
 Partner::Partner(Pet& pet, std::shared_ptr<BusTransport> bus, std::shared_ptr<Scheduler> scheduler,
                  Hooks hooks)
     : pet_(pet),
-      link_(pet.c.id, pet.c.partnerID.value_or(""), std::move(bus), hooks.now),
+      link_(pet.c().id, pet.c().partnerID.value_or(""), std::move(bus), hooks.now),
       scheduler_(std::move(scheduler)),
       hooks_(std::move(hooks)) {
     link_.onMessage = [this](const BusMessage& msg) {
@@ -125,7 +125,7 @@ void Partner::start(const std::string& action) {
         hug(px);
         return;
     }
-    const std::vector<PoseEntry>& poses = pet_.c.poses;
+    const std::vector<PoseEntry>& poses = pet_.c().poses;
     const bool naughty = std::any_of(poses.begin(), poses.end(),
                                      [](const PoseEntry& p) { return p.key == "naughty"; });
     const std::optional<Pair::JointStep> step = Pair::jointStep(action, naughty);

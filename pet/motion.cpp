@@ -17,7 +17,7 @@ constexpr double kPi = std::numbers::pi;
 // Breathing, hovering, sleep and bed, typing and blinking: every mode starts here.
 void baseLayer(Motion& m, const Pet& pet) {
     const double T = pet.t;
-    const double h = pet.c.hover;
+    const double h = pet.c().hover;
     const double B = pet.bed;
     if (h > 0) {
         m.lift = h + 5 * std::sin(2 * T) + 1.5 * std::sin(3.3 * T);
@@ -54,7 +54,7 @@ void baseLayer(Motion& m, const Pet& pet) {
         const double p1 = pet.pawPress[1];
         m.sy *= 1 - 0.025 * (p0 + p1) * A;
         m.rot += 0.03 * (p0 - p1) * A;
-        const double typingLift = 0.1 * pet.c.heightPt - 8 - 3 * std::max(p0, p1);
+        const double typingLift = 0.1 * pet.c().heightPt - 8 - 3 * std::max(p0, p1);
         m.lift = h > 0 ? m.lift * (1 - A) + typingLift * A : m.lift + typingLift * A;
     }
     m.sx = 1 - a;
@@ -72,8 +72,8 @@ double modeLayer(Motion& m, const Pet& pet) {
         m.shadow = 0.4;
         return 3;
     }
-    if (pet.mode == Mode::walk && pet.c.hover > 0) {
-        m.lift = pet.c.hover + 7 * std::sin(3 * pet.t);
+    if (pet.mode == Mode::walk && pet.c().hover > 0) {
+        m.lift = pet.c().hover + 7 * std::sin(3 * pet.t);
         m.rot = -0.1 * pet.walkDir * pet.amp;
         m.shadow = 0.7;
         return 2.5;

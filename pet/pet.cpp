@@ -8,14 +8,13 @@
 namespace pets {
 
 Pet::Pet(Char character, std::shared_ptr<Random> rng)
-    : c(std::move(character)), rng_(std::move(rng)) {
+    : char_(std::make_shared<const Char>(std::move(character))), rng_(std::move(rng)) {
     nextIdle = rng_->uniform(14, 30);
 }
 
 double Pet::walkSpeed() const {
-    if (c.hover > 0 || c.sideLegs.empty()) return 62;
-    std::optional<double> height = frontPixelHeight ? frontPixelHeight() : std::nullopt;
-    return c.legStride * 4.4 * (c.heightPt / height.value_or(1000) * c.sideRel);
+    if (c().hover > 0 || c().sideLegs.empty()) return 62;
+    return c().legStride * 4.4 * (c().heightPt / frontPixels.value_or(1000) * c().sideRel);
 }
 
 void Pet::setIdle() {
@@ -46,7 +45,7 @@ void Pet::startPose(std::string name, bool user) {
     bites = 0;
     if (user) report(name);
     poseDur = poseDuration(name);
-    if (name == "ponder") chinNow = c.chinRest.has_value() && rng_->coin();
+    if (name == "ponder") chinNow = c().chinRest.has_value() && rng_->coin();
 }
 
 void Pet::startWalk(double dir, double duration) {

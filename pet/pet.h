@@ -9,14 +9,12 @@
 // times are seconds, angles radians.
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "character/char.h"
-#include "pet/art_outline.h"
 #include "pet/motion.h"
 #include "pet/random.h"
 
@@ -71,17 +69,16 @@ class Pet {
     std::optional<Vec2> gazeOverride;
     double gainS = 1;     // the flaps' swing gain, eased towards gainTarget each step
     bool gainOn = false;  // set by the first step
-    Char c;
     bool chinNow = false;
     double gainTarget = 1;  // gainAsked() when the last step began
 
-    // The front artwork's pixel height, when the artwork can be loaded; set by the app from
-    // its artwork store. Unset or empty: the image counts as not loadable.
-    std::function<std::optional<double>()> frontPixelHeight;
-    // The outline of an artwork's ink by the artwork's name, or null when it cannot be
-    // loaded; set by the app from its artwork store, for the frame gate. Unset: no outlines.
-    std::function<const ArtOutline*(const std::string& artwork)> artOutline;
+    // The front artwork's pixel height, where the artwork loads; set from the artwork store
+    // (attachArtwork). None: the image counts as not loadable.
+    std::optional<double> frontPixels;
 
+    // The character, shared by every copy of the pet (the look-ahead's copies cost no copy
+    // of it).
+    const Char& c() const { return *char_; }
     bool isDragging() const { return mode == Mode::drag; }
     // Points per second.
     double walkSpeed() const;
@@ -118,6 +115,7 @@ class Pet {
     void stepWalk(double dt);
     void stepIdleScheduler(double dt);
 
+    std::shared_ptr<const Char> char_;
     std::shared_ptr<Random> rng_;
 };
 

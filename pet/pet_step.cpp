@@ -118,7 +118,7 @@ void Pet::stepIdleScheduler(double dt) {
     nextIdle = rng_->uniform(14, 32);
 
     std::vector<const std::string*> candidates;
-    for (const PoseEntry& pose : c.poses) {
+    for (const PoseEntry& pose : c().poses) {
         if (selfChosen(pose.key)) candidates.push_back(&pose.key);
     }
     if (candidates.empty()) return;

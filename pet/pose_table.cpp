@@ -86,7 +86,7 @@ void ponder(Motion& m, double&, const PoseClock& k, const Pet& pet) {
 
 void flutter(Motion& m, double& g, const PoseClock& k, const Pet& pet) {
     m.sy = 1 + 0.01 * std::sin(12 * k.P);
-    if (pet.c.hover > 0) m.lift += 14 * std::sin(kPi * k.p);
+    if (pet.c().hover > 0) m.lift += 14 * std::sin(kPi * k.p);
     g = 4.5;
 }
 

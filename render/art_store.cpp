@@ -275,8 +275,7 @@ void ArtStore::blit(Canvas& g, const QImage& img, const QRectF& src, const QRect
 }
 
 void attachArtwork(Pet& pet, ArtStore& store) {
-    pet.frontPixelHeight = [&store, c = &pet.c] { return store.frontPixelHeight(*c); };
-    pet.artOutline = [&store](const std::string& name) { return store.outline(name); };
+    pet.frontPixels = store.frontPixelHeight(pet.c());
 }
 
 }  // namespace pets

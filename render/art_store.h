@@ -25,16 +25,16 @@
 #include <unordered_map>
 
 #include "character/char.h"
-#include "pet/art_outline.h"
 #include "pet/motion.h"
 #include "render/canvas.h"
 #include "render/glyph_cache.h"
+#include "render/placement.h"
 
 namespace pets {
 
 class Pet;
 
-class ArtStore {
+class ArtStore final : public ArtOutlines {
   public:
     // `resourceDir` holds art/; "." when the app has no resource directory.
     explicit ArtStore(std::string resourceDir);
@@ -99,11 +99,11 @@ class ArtStore {
     Vec2 px2pt(const Char& c, double x, double y);
     // The horizontal offset from the anchor, in points, of typing paw `i` (0 or 1).
     double pawX(const Char& c, int i);
-    // The front artwork's pixel height, when it loads (for `Pet::frontPixelHeight`).
+    // The front artwork's pixel height, when it loads (for `Pet::frontPixels`).
     std::optional<double> frontPixelHeight(const Char& c);
-    // The outline of artwork `name`'s ink (for `Pet::artOutline`), or null when it does not
+    // The outline of artwork `name`'s ink (for the frame gate), or null when it does not
     // load.
-    const ArtOutline* outline(std::string_view name);
+    const ArtOutline* outline(std::string_view name) override;
 
     // Sets `g` to the body's point space without the artwork scale: (0, 0) is the body's
     // ground anchor, one unit one point, with the body's shift, rotation and squash.
@@ -179,8 +179,7 @@ class ArtStore {
     GlyphCache glyphs_;
 };
 
-// Lets `pet.walkSpeed()` read the front artwork's height, and the frame gate the artwork's
-// outlines, from `store`, which must outlive the pet's use of it.
+// Gives `pet` the front artwork's height from `store` (for `pet.walkSpeed()`).
 void attachArtwork(Pet& pet, ArtStore& store);
 
 // The integral pixel rectangle of `r` (grown outwards) inside `img`; none when empty.

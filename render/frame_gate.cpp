@@ -14,8 +14,7 @@ namespace {
 
 // The front artwork's height in sprite pixels (an assumed 1000 where it does not load).
 double frontPixels(const Pet& pet) {
-    const std::optional<double> h = pet.frontPixelHeight ? pet.frontPixelHeight() : std::nullopt;
-    return h && *h > 0 ? *h : 1000;
+    return pet.frontPixels && *pet.frontPixels > 0 ? *pet.frontPixels : 1000;
 }
 
 // Whatever the probes do not model makes every frame new.
@@ -55,25 +54,29 @@ struct BodyPlace {
 };
 
 // The outline of the image the body painter draws the body from, stretched over the view.
-const ArtOutline* baseOutline(const Pet& pet, const ArtOutline* view, bool front, bool typing) {
-    const std::optional<std::string>& walkBase = front ? pet.c.frontWalkBase : pet.c.sideWalkBase;
+const ArtOutline* baseOutline(const Pet& pet, ArtOutlines& outlines, const ArtOutline* view,
+                              bool front, bool typing) {
+    const std::optional<std::string>& walkBase =
+        front ? pet.c().frontWalkBase : pet.c().sideWalkBase;
     if (view && typing && walkBase) {
-        if (const ArtOutline* base = pet.artOutline(*walkBase)) return base;
+        if (const ArtOutline* base = outlines.outline(*walkBase)) return base;
     }
     return view;
 }
 
-BodyPlace placeBody(const Pet& pet, const Motion& m) {
-    const Char& c = pet.c;
+BodyPlace placeBody(const Pet& pet, const Motion& m, ArtOutlines* outlines) {
+    const Char& c = pet.c();
     const Facing facing = facingOf(pet.turn);
     const ArtOutline* view =
-        pet.artOutline ? pet.artOutline(facing.front ? c.front : c.side) : nullptr;
+        outlines ? outlines->outline(facing.front ? c.front : c.side) : nullptr;
     const double k = pointsPerSpritePixel(c, frontPixels(pet), facing.front);
     const double width = view ? view->width : 0;
     const double anchor = (facing.front ? c.frontAnchor : c.sideAnchor) * width;
     const BodyArt art{k, width, view ? view->height : 0,
                       facing.front ? c.frontAnchor : c.sideAnchor};
-    const ArtOutline* base = baseOutline(pet, view, facing.front, typingLegs(pet, m, facing.front));
+    const ArtOutline* base =
+        view ? baseOutline(pet, *outlines, view, facing.front, typingLegs(pet, m, facing.front))
+             : nullptr;
     return {bodyMap(pet, m, facing, art, kPetCx, kGroundY),
             facing.front,
             facing.xs,
@@ -105,7 +108,7 @@ void probeBody(Prober& out, const BodyPlace& body) {
 
 // Each flap's free end, the edge of its band that swings furthest, moved with the body.
 void probeFlaps(Prober& out, const Pet& pet, const Motion& m, const BodyPlace& body) {
-    for (const Flap& f : body.front ? pet.c.frontFlaps : pet.c.sideFlaps) {
+    for (const Flap& f : body.front ? pet.c().frontFlaps : pet.c().sideFlaps) {
         const double swing = flapSwing(f, pet.t, m);
         if (f.horizontal) {  // moves sideways; its far end is a row
             out.point(spritePoint(body, f.x0 + swing, f.farX));
@@ -120,7 +123,7 @@ void probeFlaps(Prober& out, const Pet& pet, const Motion& m, const BodyPlace& b
 // The pupils follow the gaze and the lids close over the eyes (front view only).
 void probeEyes(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
                const BodyPlace& body) {
-    const Char& c = pet.c;
+    const Char& c = pet.c();
     if (!body.front || c.eyes.empty()) return;
     const double k = body.k;
     const bool look = std::abs(pet.gazeX) > 0.02 || std::abs(pet.gazeY) > 0.02;
@@ -138,7 +141,7 @@ void probeEyes(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
 }
 
 void probeShadow(Prober& out, const Pet& pet, const Motion& m) {
-    const ShadowPlace shadow = shadowOf(m, pet.c.heightPt);
+    const ShadowPlace shadow = shadowOf(m, pet.c().heightPt);
     const double w = shadow.narrowing * shadow.grounded;
     out.point({kPetCx - w / 2, kGroundY});
     out.point({kPetCx + w / 2, kGroundY});
@@ -147,7 +150,7 @@ void probeShadow(Prober& out, const Pet& pet, const Motion& m) {
 
 // The pillow, the blanket and the letters of sleep, as their painters place them.
 void probeSleep(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m) {
-    const double h = pet.c.heightPt;
+    const double h = pet.c().heightPt;
     probe.key += m.bed > 0.01 ? "b" : "-";
     probe.key += m.bed > 0.5 ? "B" : "-";
     out.point({kPetCx, kGroundY + m.bed * h});
@@ -164,7 +167,7 @@ void probeSleep(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m)
 // what moves is probed (a key's top, a paw's height, a leg's lift), the rest stays put.
 void probeTyping(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
                  const BodyPlace& body) {
-    const Char& c = pet.c;
+    const Char& c = pet.c();
     const double A = pet.typingA;
     if (A <= 0.02) return;
     probe.key += "k";
@@ -197,14 +200,14 @@ double gateShift(double ratio) {
     return std::clamp(0.375 * ratio, 0.5, 0.75);
 }
 
-FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio) {
+FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio, ArtOutlines* outlines) {
     FrameProbe probe;
     probe.shift = gateShift(ratio);
     if (unmodelled(pet, m)) {
         probe.always = true;
         return probe;
     }
-    const BodyPlace body = placeBody(pet, m);
+    const BodyPlace body = placeBody(pet, m, outlines);
     probe.key = std::to_string(static_cast<int>(pet.mode));
     probe.key += body.front ? "f" : pet.turn > 0 ? "r" : "l";
     probe.key += m.happy ? "h" : "-";
@@ -246,11 +249,11 @@ std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe) {
 }
 
 bool FrameGate::wouldAdmit(const Pet& pet, double ratio) const {
-    return !shown_ || differsVisibly(*shown_, probeFrame(pet, pet.motion(), ratio));
+    return !shown_ || differsVisibly(*shown_, probeFrame(pet, pet.motion(), ratio, outlines_));
 }
 
 bool FrameGate::admit(const Pet& pet, double ratio) {
-    return admit(probeFrame(pet, pet.motion(), ratio));
+    return admit(probeFrame(pet, pet.motion(), ratio, outlines_));
 }
 
 bool FrameGate::admit(FrameProbe now) {

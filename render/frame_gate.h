@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pet/motion.h"
+#include "render/placement.h"
 
 namespace pets {
 
@@ -37,8 +38,9 @@ struct FrameProbe {
     double shift = 0.5;  // gateShift() of the ratio probed
 };
 
-// The probe of `pet`'s frame at `ratio` device pixels a point.
-FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio);
+// The probe of `pet`'s frame at `ratio` device pixels a point, the body's outline from
+// `outlines` (null: no body is probed).
+FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio, ArtOutlines* outlines);
 
 // Whether the frame probed as `now` would differ visibly from the one probed as `shown`.
 bool differsVisibly(const FrameProbe& shown, const FrameProbe& now);
@@ -61,6 +63,8 @@ std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe);
 // the frame on screen.
 class FrameGate {
   public:
+    // The body's outlines from `outlines` (null: none), which must outlive the gate.
+    explicit FrameGate(ArtOutlines* outlines = nullptr) : outlines_(outlines) {}
     bool admit(const Pet& pet, double ratio);
     // admit() of a frame already probed.
     bool admit(FrameProbe now);
@@ -72,6 +76,7 @@ class FrameGate {
     const FrameProbe* shown() const { return shown_ ? &*shown_ : nullptr; }
 
   private:
+    ArtOutlines* outlines_;
     std::optional<FrameProbe> shown_;
 };
 

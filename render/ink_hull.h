@@ -1,9 +1,9 @@
 #pragma once
-// The convex outline of an artwork image's ink (see pet/art_outline.h).
+// The convex outline of an artwork image's ink (ArtOutline, render/placement.h).
 
 #include <QImage>
 
-#include "pet/art_outline.h"
+#include "render/placement.h"
 
 namespace pets {
 

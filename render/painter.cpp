@@ -43,10 +43,10 @@ void poseEffects(Canvas& g, ArtStore& store, const Pet& pet, const Motion& m, co
     if (pet.mode != Mode::pose) return;
     const PoseInfo* pose = findPose(pet.poseName);
     const PoseEffect effect = pose ? pose->effect : PoseEffect::none;
-    if (effect == PoseEffect::halo) haloFX(g, store, pet.c, m, pet, view, cx, base);
+    if (effect == PoseEffect::halo) haloFX(g, store, pet.c(), m, pet, view, cx, base);
     if (!(std::abs(pet.turn) < 0.05)) return;
-    if (effect == PoseEffect::zap) zapFX(g, store, pet.c, m, pet, cx, base);
-    if (effect == PoseEffect::headphones) headphones(g, pet.c, m, pet, cx, base);
+    if (effect == PoseEffect::zap) zapFX(g, store, pet.c(), m, pet, cx, base);
+    if (effect == PoseEffect::headphones) headphones(g, pet.c(), m, pet, cx, base);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void draw(Canvas& g, const Pet& pet, ArtStore& store, double cx, double groundY)
 
 void compose(Canvas& g, const Pet& pet, const Motion& m, ArtStore& store, double cx,
              double groundY) {
-    const Char& c = pet.c;
+    const Char& c = pet.c();
     const double h = c.heightPt;
     g.save();  // the painters' colours and line settings stay inside the frame
     shadow(g, store, m, h, cx, groundY);

@@ -30,7 +30,7 @@ double pointsPerSpritePixel(const Char& c, double frontPixels, bool front) {
 
 Affine bodyMap(const Pet& pet, const Motion& m, const Facing& facing, const BodyArt& art, double cx,
                double groundY) {
-    const Char& c = pet.c;
+    const Char& c = pet.c();
     const double h = c.heightPt;
     Affine t = Affine{}.translated(cx + m.dx, groundY + m.lift);
     if (m.bed > 0.001) {
@@ -70,13 +70,13 @@ std::array<SleepLetter, 3> sleepLetters(double t, Vec2 origin) {
 }
 
 bool typingLegs(const Pet& pet, const Motion& m, bool front) {
-    return m.legAmt <= 0.02 && front && pet.c.frontLegs.size() >= 2 && pet.typingA > 0.05;
+    return m.legAmt <= 0.02 && front && pet.c().frontLegs.size() >= 2 && pet.typingA > 0.05;
 }
 
 double typingLift(const Pet& pet, std::size_t leg) {
     const std::size_t own = leg == 0 ? 0 : 1;
     const double press = pet.pawPress[1 - own] - 0.5 * pet.pawPress[own];
-    return pet.c.legLift * std::max(press, 0.0) * 0.55 * pet.typingA;
+    return pet.c().legLift * std::max(press, 0.0) * 0.55 * pet.typingA;
 }
 
 }  // namespace pets

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "character/char.h"
 #include "pet/math.h"
@@ -13,6 +15,28 @@
 namespace pets {
 
 class Pet;
+
+// The outline of an artwork image's ink, for estimating from the motion alone how far the
+// drawn body moves: under any affine map, no point of a convex polygon moves further than
+// the farthest-moving of its corners.
+struct ArtOutline {
+    double width = 0;  // the image's size, sprite pixels
+    double height = 0;
+    // A convex polygon around the pixels that are not fully transparent (no ink lies further
+    // than half a sprite pixel outside it), corners in sprite pixels (origin at the image's
+    // top-left, y down), in order round it.
+    std::vector<Vec2> hull;
+};
+
+// Where the outlines of the artwork's ink come from, by the artwork's name (the artwork
+// store); null for an artwork that does not load.
+class ArtOutlines {
+  public:
+    virtual const ArtOutline* outline(std::string_view name) = 0;
+
+  protected:
+    ~ArtOutlines() = default;
+};
 
 // A 2-D affine map: (x, y) -> (a x + c y + e, b x + d y + f).
 struct Affine {

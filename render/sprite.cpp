@@ -378,7 +378,7 @@ void drawEyes(Canvas& g, ArtStore& store, const Body& b, const Char& c, const Pe
 
 BodyView bodyView(const Pet& pet) {
     const Facing f = facingOf(pet.turn);
-    return BodyView{f.front ? pet.c.front : pet.c.side, f.front, 1, f.flip, f.xs};
+    return BodyView{f.front ? pet.c().front : pet.c().side, f.front, 1, f.flip, f.xs};
 }
 
 void sprite(Canvas& g, ArtStore& store, const BodyView& view, const Char& c, const Motion& m,

@@ -1,11 +1,15 @@
 #include "shell/pet_frames.h"
 
 #include "pet/pet.h"
+#include "render/art_store.h"
 #include "render/frame_renderer.h"
 #include "shell/qt_desktop.h"
 #include "shell/trace_hooks.h"
 
 namespace pets {
+
+PetFrames::PetFrames(const QtDesktop& desktop, const Pet& pet, ArtStore& store)
+    : desktop_(desktop), pet_(pet), store_(store), gate_(&store), lookGate_(&store) {}
 
 bool PetFrames::unseen() const {
     return desktop_.screenDark() || desktop_.windowUnseen();
@@ -29,7 +33,7 @@ std::optional<FrameKey> PetFrames::shownKey() const {
 bool PetFrames::dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& key) {
     key.reset();
     if (unseen()) return false;
-    FrameProbe probe = probeFrame(pet, pet.motion(), ratio);
+    FrameProbe probe = probeFrame(pet, pet.motion(), ratio, &store_);
     key = keyOf(pet, probe);
     if (lookGate_.admit(std::move(probe))) return true;
     key.reset();

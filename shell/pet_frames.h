@@ -20,8 +20,7 @@ class QtDesktop;
 class PetFrames {
   public:
     // `pet` is the one on screen; `store` its character's artwork.
-    PetFrames(const QtDesktop& desktop, const Pet& pet, ArtStore& store)
-        : desktop_(desktop), pet_(pet), store_(store) {}
+    PetFrames(const QtDesktop& desktop, const Pet& pet, ArtStore& store);
 
     // Whether the frame of this tick, at `ratio` device pixels a point, would look different
     // from the one on screen; when it says so, the new one counts as shown.

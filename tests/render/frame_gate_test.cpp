@@ -115,7 +115,7 @@ Playback play(const Char& c, ArtStore& store, const Family& family, double ratio
     attachArtwork(pet, store);
     pet.step(kFrame);
     family.start(pet);
-    FrameGate gate;
+    FrameGate gate(&store);
     QImage full;
     QImage shown;
     Playback run;
@@ -174,7 +174,7 @@ TEST(FrameGate, DiscreteChangesAlwaysDraw) {
     Pet pet(nuonuoChar(), std::make_shared<StdRandom>(7));
     attachArtwork(pet, store);
     pet.step(kFrame);
-    FrameGate gate;
+    FrameGate gate(&store);
     EXPECT_TRUE(gate.admit(pet, 1)) << "the first frame";
     EXPECT_FALSE(gate.admit(pet, 1)) << "nothing changed";
     struct Change {
@@ -199,7 +199,7 @@ TEST(FrameGate, DiscreteChangesAlwaysDraw) {
         change.before(shown);
         Pet next = shown;
         change.after(next);
-        FrameGate fresh;
+        FrameGate fresh(&store);
         ASSERT_TRUE(fresh.admit(shown, 1)) << change.what;
         EXPECT_FALSE(fresh.admit(shown, 1)) << change.what;
         EXPECT_TRUE(fresh.admit(next, 1)) << change.what;

@@ -218,8 +218,8 @@ TEST(FrameTest, LyingBodyTurnsOntoThePillowSide) {
     Motion m = noShadow();
     m.bed = 1;
     const QImage frame = paintFrame([&](Canvas& g) {
-        Painter::sprite(g, v.store, {v.pet.c.front, true, 1, false, 1}, v.pet.c, m, v.pet, kPetCx,
-                        kGroundY);
+        Painter::sprite(g, v.store, {v.pet.c().front, true, 1, false, 1}, v.pet.c(), m, v.pet,
+                        kPetCx, kGroundY);
     });
     // Shifted right by h/2 and up by h × (0.5 bodyW + 0.02), turned 1.42 rad to the left.
     const double h = 100;

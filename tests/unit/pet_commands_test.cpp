@@ -150,9 +150,9 @@ TEST(PetCommands, WalkSpeedOfAGliderIsFixedAndOfAStepperFollowsItsArtwork) {
     Pet pet(stepping, std::make_shared<StdRandom>(1));
     const double perHeight = 20 * 4.4 * 100 * 1.5;  // legStride × 4.4 × heightPt × sideRel
     EXPECT_DOUBLE_EQ(pet.walkSpeed(), perHeight / 1000);
-    pet.frontPixelHeight = [] { return std::optional<double>(500); };
+    pet.frontPixels = 500;
     EXPECT_DOUBLE_EQ(pet.walkSpeed(), perHeight / 500);
-    pet.frontPixelHeight = [] { return std::optional<double>(); };
+    pet.frontPixels.reset();
     EXPECT_DOUBLE_EQ(pet.walkSpeed(), perHeight / 1000);
 }
 
