@@ -1,4 +1,5 @@
 #include "render/eyes.h"
+#include "render/placement.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -61,8 +62,9 @@ void movePupil(Canvas& g, const QImage& front, const Char& c, const PupilCfg& ey
         }
     }
 
-    const double gx = pet.gazeX * c.gazeMX;
-    const double gy = -pet.gazeY * c.gazeMY;
+    const Vec2 gaze = gazeOffset(pet);
+    const double gx = gaze.x;
+    const double gy = -gaze.y;
     const double r = std::max(1.5 * k.s, 1.0);
     g.fillPathWithImage(ellipse(eye.px + gx, eye.py + gy, eye.prx + r, eye.pry + r), front,
                         QTransform::fromTranslate(gx, gy));

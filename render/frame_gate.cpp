@@ -133,7 +133,8 @@ void probeEyes(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m,
     probe.key += pupils ? "p" : "-";
     probe.key += lids ? "l" : "-";
     const Vec2 eye = bodyPoint(body, 0, 0.75 * c.heightPt);
-    if (pupils) out.point({eye.x + pet.gazeX * c.gazeMX * k, eye.y + pet.gazeY * c.gazeMY * k});
+    const Vec2 gaze = gazeOffset(pet);
+    if (pupils) out.point({eye.x + gaze.x * k, eye.y + gaze.y * k});
     if (lids) {
         const double ry = c.eyes.front().eye.ry;
         out.point({eye.x, eye.y - lid * 2.2 * ry * k});
@@ -172,14 +173,12 @@ void probeTyping(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m
     if (A <= 0.02) return;
     probe.key += "k";
     out.alpha(A);
-    const double h = c.heightPt;
-    const double base = -6 * (1 - A);  // the keyboard rises as it fades in
+    const double base = -keyboardSink(A);  // the keyboard rises as it fades in
     out.point({0, base});
     for (const double p : pet.pawPress) {
         probe.key += p > 0.3 ? "P" : "-";  // the key's cap changes colour
-        out.point({0, base - 3 * p});
-        if (c.frontLegs.size() <= 1)
-            out.point({m.dx, -2.5 * p + (1 - p) * 0.035 * h * std::min(1.5 * A, 1.0)});
+        out.point({0, base - keyTravel(p)});
+        if (c.frontLegs.size() <= 1) out.point({m.dx, pawRaise(pet, p)});
     }
     if (!typingLegs(pet, m, body.front)) return;
     probe.key += "t";  // the body drawn from its typing base, the legs cut out

@@ -1,4 +1,5 @@
 #include "render/keyboard.h"
+#include "render/placement.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -35,14 +36,14 @@ void keyboard(Canvas& g, ArtStore& store, const Char& c, const Pet& pet, double 
               double groundY) {
     const double A = pet.typingA;
     const double kb = kbH(c);
-    const double baseY = groundY - 2 - 6 * (1 - A);
+    const double baseY = groundY - 2 - keyboardSink(A);
     g.save();
     g.setAlpha(A);
     for (int i = 0; i < 2; ++i) {
         const double p = pet.pawPress[static_cast<std::size_t>(i)];
         const double kw = keyWidth(store, c, i);
         const double x0 = cx + store.pawX(c, i) - kw / 2;
-        const double top = baseY + kb - 3 * p;
+        const double top = baseY + kb - keyTravel(p);
         g.fillPath(roundedRect(QRectF(x0 - 3, baseY, kw + 6, 0.55 * kb), 5),
                    rgba(0.16, 0.17, 0.22));
         const QPainterPath body = roundedRect(QRectF(x0, baseY + 2, kw, top - baseY - 2), 5);
@@ -64,9 +65,8 @@ void paws(Canvas& g, ArtStore& store, const Char& c, const Pet& pet, const Motio
     g.setAlpha(A);
     for (int i = 0; i < 2; ++i) {
         const double p = pet.pawPress[static_cast<std::size_t>(i)];
-        const double drop = (1 - p) * 0.035 * h * std::min(1.5 * A, 1.0);
         const double x = cx + m.dx + store.pawX(c, i);
-        const double y = groundY + 0.1 * h - 2.5 * p + drop;
+        const double y = groundY + 0.1 * h + pawRaise(pet, p);
         const QRectF pad(x - 0.06 * h, y, 0.12 * h, 0.06 * h);
         g.fillEllipse(pad, fur);
         g.strokeEllipse(pad, {.color = line, .width = 1.5});

@@ -69,6 +69,22 @@ std::array<SleepLetter, 3> sleepLetters(double t, Vec2 origin) {
     return letters;
 }
 
+Vec2 gazeOffset(const Pet& pet) {
+    return {pet.gazeX * pet.c().gazeMX, pet.gazeY * pet.c().gazeMY};
+}
+
+double keyboardSink(double typingA) {
+    return 6 * (1 - typingA);
+}
+
+double keyTravel(double press) {
+    return 3 * press;
+}
+
+double pawRaise(const Pet& pet, double press) {
+    return -2.5 * press + (1 - press) * 0.035 * pet.c().heightPt * std::min(1.5 * pet.typingA, 1.0);
+}
+
 bool typingLegs(const Pet& pet, const Motion& m, bool front) {
     return m.legAmt <= 0.02 && front && pet.c().frontLegs.size() >= 2 && pet.typingA > 0.05;
 }

@@ -108,6 +108,17 @@ struct SleepLetter {
 Vec2 sleepOrigin(const Motion& m, double heightPt, double cx, double groundY);
 std::array<SleepLetter, 3> sleepLetters(double t, Vec2 origin);
 
+// Where the pupils look: their offset from the middle of the eye, sprite pixels, y up.
+Vec2 gazeOffset(const Pet& pet);
+
+// The keyboard while typing fades it in: how far below its place it still is, points.
+double keyboardSink(double typingA);
+// How far a key goes down under a paw pressing it by `press` (0 … 1), points.
+double keyTravel(double press);
+// How high a paw (of a character without typing legs) stands above its resting place: lifted
+// off the key as the press lets go, down on it as it presses, points.
+double pawRaise(const Pet& pet, double press);
+
 // Whether the body is drawn from its typing base with its legs raised over the keys: in the
 // front view, with two legs or more, not walking.
 bool typingLegs(const Pet& pet, const Motion& m, bool front);
