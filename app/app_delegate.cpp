@@ -47,13 +47,6 @@ void AppDelegate::hearPet() {
         onPetEvent(name);
 }
 
-ScreenRect AppDelegate::allFrame() const {
-    ScreenRect all;
-    for (const Screen& screen : platform_.desktop->screens())
-        all = unite(all, screen.frame);
-    return all;
-}
-
 void AppDelegate::homeCorner() {
     const std::vector<Screen> screens = platform_.desktop->screens();
     if (!screens.empty()) {

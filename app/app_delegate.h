@@ -120,8 +120,6 @@ class AppDelegate {
     // user too (both started together), the pet whose name sorts later waits until its
     // partner's welcome has closed, or until it has heard no partner for kWelcomeWait.
     void showWelcomeOnce();
-    // The union of every screen's frame; null with no screens.
-    ScreenRect allFrame() const;
 
     const Char c;
     Pet& pet() { return pet_; }

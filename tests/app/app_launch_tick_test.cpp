@@ -66,17 +66,9 @@ TEST(AppLaunch, NegativeHomeIsMeasuredFromTheLeftEdge) {
     EXPECT_EQ(f.app->pet().x, 150);
 }
 
-TEST(AppLaunch, AllFrameIsTheUnionOfEveryScreen) {
+TEST(AppLaunch, WithNoScreensThePetKeepsItsPlace) {
     AppFixture f(nuonuoChar());
-    f.desktop->screenList = {
-        {ScreenRect::of(0, 0, 1440, 900), ScreenRect::of(0, 0, 1440, 900)},
-        {ScreenRect::of(1440, 0, 1920, 1080), ScreenRect::of(1440, 0, 1920, 1080)}};
-    const ScreenRect all = f.app->allFrame();
-    EXPECT_EQ(all.x, 0);
-    EXPECT_EQ(all.w, 3360);
-    EXPECT_EQ(all.h, 1080);
     f.desktop->screenList.clear();
-    EXPECT_TRUE(f.app->allFrame().null);
     f.run(0.1);  // no screens: the pet keeps its place, nothing breaks
     EXPECT_TRUE(std::isfinite(f.app->pet().x));
 }
