@@ -38,8 +38,12 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::onPetEvent(const std::string& name) {
-    voice_.play(name, c);
+    play(name);
     if (partner_) partner_->announce(name);
+}
+
+void AppDelegate::play(const std::string& cue) {
+    if (!hiddenBehindFullscreen_ && !platform_.desktop->doNotDisturb()) voice_.play(cue, c);
 }
 
 void AppDelegate::hearPet() {
@@ -104,6 +108,20 @@ void AppDelegate::placeWindow() {
 }
 
 double AppDelegate::tick() {
+    if (behindFullscreen()) {
+        if (!hiddenBehindFullscreen_) {
+            hiddenBehindFullscreen_ = true;
+            platform_.window->hide();
+            if (partner_) partner_->setHidden(true);
+        }
+        hold();
+        return kMaxWait * kFrame;
+    }
+    if (hiddenBehindFullscreen_) {
+        hiddenBehindFullscreen_ = false;
+        platform_.window->show();
+        if (partner_) partner_->setHidden(false);
+    }
     const double now = platform_.clock->now();
     resumeAfterHold(now);
     const int due = framesDue(now);
@@ -124,7 +142,8 @@ double AppDelegate::tick() {
 }
 
 void AppDelegate::catchUp() {
-    if (!input_ || stepping_) return;  // not from inside a step (a sound cue's events)
+    if (!input_ || stepping_ || hiddenBehindFullscreen_)
+        return;  // not from inside a step (a sound cue's events)
     const double now = platform_.clock->now();
     resumeAfterHold(now);
     // A frame that ends within a thousandth of a frame from now counts as ended.
@@ -141,6 +160,12 @@ void AppDelegate::stepFrames(int frames, FrameInput& in, bool partnerOnLast) {
         aged(in);
         stepFrame(last_, in, partnerOnLast && i == frames);
     }
+}
+
+bool AppDelegate::behindFullscreen() const {
+    if (setting(Settings::kFullscreenHideOff)) return false;
+    const std::optional<ScreenRect> full = platform_.desktop->fullscreenWindow();
+    return full && full->contains(pet_.x, pet_.y + 1);
 }
 
 void AppDelegate::hold() {
@@ -179,7 +204,7 @@ void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
     hearPet();
     if (std::exchange(pet_.arrived, false) && partner_) partner_->arrived();
     placeWindow(now);
-    if (woke) voice_.play("wake", c);
+    if (woke) play("wake");
     secAcc_ += kFrame;
     if (secAcc_ >= 1) {
         const double elapsed = secAcc_;
@@ -300,7 +325,10 @@ void AppDelegate::typingAndSleep(PetWithTimers& f, const FrameInput& in) const {
 
 void AppDelegate::oncePerSecond(double elapsed, double idle) {
     activeSec_ = idle < 90 ? activeSec_ + elapsed : 0;
-    if (setting(Settings::kRemindOff) || pet_.mode != Mode::idle) return;
+    if (setting(Settings::kRemindOff) || pet_.mode != Mode::idle ||
+        platform_.desktop->doNotDisturb()) {
+        return;
+    }
     const std::optional<HourMinute> hm = platform_.clock->hourMinute();
     if (hm && hm->minute == 0 && hm->hour != lastRemindHour_ && idle < 300) {
         lastRemindHour_ = hm->hour;
@@ -363,7 +391,7 @@ ScreenRect AppDelegate::inputBox() const {
 void AppDelegate::onClick() {
     if (pet_.mode == Mode::sleep) {
         pet_.setIdle();
-        voice_.play("wake", c);
+        play("wake");
         return;
     }
     const double now = platform_.clock->now();
@@ -375,7 +403,7 @@ void AppDelegate::onClick() {
         hearPet();
         return;
     }
-    voice_.play("click", c);
+    play("click");
     static const char* const kReactions[] = {"hop", "wiggle", "happy"};
     pet_.startPose(kReactions[platform_.random->index(3)], false);
 }
@@ -413,6 +441,9 @@ void AppDelegate::perform(MenuAction action, const std::string& value) {
             break;
         case MenuAction::doAutostart:
             doAutostart();
+            break;
+        case MenuAction::doFullscreenHide:
+            doFullscreenHide();
             break;
         case MenuAction::doCallPartner:
             doCallPartner();
@@ -482,7 +513,7 @@ void AppDelegate::doWalk() {
 
 void AppDelegate::doVoice() {
     toggle(Settings::kVoiceMuted);
-    if (!setting(Settings::kVoiceMuted)) voice_.play("click", c);
+    if (!setting(Settings::kVoiceMuted)) play("click");
     rebuildStatusMenu();
 }
 
@@ -491,6 +522,11 @@ void AppDelegate::doAutostart() {
     if (const std::optional<std::string> error =
             platform_.autostart->turn(!platform_.autostart->isOn()))
         ask({"开机启动没能设置好", *error, {"好的"}});
+    rebuildStatusMenu();
+}
+
+void AppDelegate::doFullscreenHide() {
+    toggle(Settings::kFullscreenHideOff);
     rebuildStatusMenu();
 }
 

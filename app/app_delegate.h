@@ -95,6 +95,8 @@ class AppDelegate {
     void doWalk();
     void doVoice();
     void doAutostart();
+    // Turns hiding while a fullscreen window is in front (on by default) off or on again.
+    void doFullscreenHide();
     void doCallPartner();
     void doPairGreet() { pairDo("greet"); }
     void doPairDance() { pairDo("dance"); }
@@ -183,6 +185,10 @@ class AppDelegate {
     void onPetEvent(const std::string& name);
     // Plays and announces what the pet did since the last time (its events), in order.
     void hearPet();
+    // Plays the sound cue `cue`, unless the pet is hidden or the desktop asks for quiet.
+    void play(const std::string& cue);
+    // Whether the pet stands where the active window is fullscreen, and hides there.
+    bool behindFullscreen() const;
     void onClick();
     void onDouble();
     // idle: seconds since the user's last input.
@@ -221,10 +227,11 @@ class AppDelegate {
     Pet& pet_ = now_.pet;
     PetWithTimers ahead_;  // a copy of now_, stepped into the future by framesToWait()
     PointerInput view_;
-    double last_;                      // the end of the last frame stepped, on the clock
-    std::optional<FrameInput> input_;  // the desktop as the last frame saw it
-    bool stepping_ = false;            // inside tick() or catchUp()
-    bool held_ = false;                // hold() since the last tick or catch-up
+    double last_;                          // the end of the last frame stepped, on the clock
+    std::optional<FrameInput> input_;      // the desktop as the last frame saw it
+    bool stepping_ = false;                // inside tick() or catchUp()
+    bool held_ = false;                    // hold() since the last tick or catch-up
+    bool hiddenBehindFullscreen_ = false;  // the window is hidden; the pet holds
     std::vector<double> clickTimes_;
     int lastRemindHour_ = -1;
     std::optional<double> lastReaction_;  // the clock's time of the last pose played for a program

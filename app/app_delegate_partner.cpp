@@ -13,7 +13,7 @@ void AppDelegate::connectPartner() {
     partner_ = std::make_unique<Partner>(
         pet_, platform_.bus, platform_.scheduler,
         Partner::Hooks{.now = [clock = platform_.clock] { return clock->now(); },
-                       .play = [this](const std::string& name) { voice_.play(name, c); },
+                       .play = [this](const std::string& name) { play(name); },
                        .menuChanged = [this] { rebuildStatusMenu(); }});
 }
 
@@ -35,7 +35,7 @@ void AppDelegate::doCallPartner() {
     if (partner_ && partner_->call()) return;
     if (const std::optional<std::string> app = findPartnerApp()) {
         pet_.startPose("hop", false);
-        voice_.play("call", c);
+        play("call");
         platform_.workspace->openApp(*app);
         return;
     }

@@ -72,6 +72,9 @@ Menu AppDelegate::buildMenu() const {
                                                         : "开机启动：已关（点我打开）",
                             MenuAction::doAutostart));
     }
+    menu.push_back(item(setting(Settings::kFullscreenHideOff) ? "全屏时隐藏：已关（点我打开）"
+                                                              : "全屏时隐藏：已开（点我关闭）",
+                        MenuAction::doFullscreenHide));
     menu.push_back(MenuItem::sep());
     menu.push_back({.title = "去账号看看", .submenu = accountItems(c)});
     menu.push_back(MenuItem::sep());

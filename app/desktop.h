@@ -2,6 +2,7 @@
 // The desktop as the pet sees it: screens, the global pointer and how long the user has
 // been away. All positions are global points, y up.
 
+#include <optional>
 #include <vector>
 
 #include "app/geometry.h"
@@ -28,6 +29,11 @@ class Desktop {
     // Seconds since the user's last key press anywhere on the desktop; a large value when
     // this session cannot tell.
     virtual double secondsSinceKeyDown() const = 0;
+    // The frame of the active window while it is fullscreen (a game, a film, a presentation);
+    // none otherwise, and where the session cannot tell.
+    virtual std::optional<ScreenRect> fullscreenWindow() const = 0;
+    // Whether the desktop asks for quiet (do not disturb): no sounds, no reminders.
+    virtual bool doNotDisturb() const = 0;
 };
 
 }  // namespace pets

@@ -18,6 +18,9 @@ struct ScreenRect {
     double minY() const { return y; }
     double maxY() const { return y + h; }
     double midX() const { return x + w / 2; }
+    bool contains(double px, double py) const {
+        return !null && px >= x && px < x + w && py >= y && py < y + h;
+    }
     bool operator==(const ScreenRect&) const = default;
 };
 

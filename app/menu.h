@@ -15,6 +15,7 @@ enum class MenuAction {
     doWalk,
     doVoice,
     doAutostart,
+    doFullscreenHide,
     doCallPartner,
     doPairGreet,
     doPairDance,

@@ -17,6 +17,7 @@ class SettingsStore {
 // The keys; each names the off state, so every feature is on by default.
 namespace Settings {
 inline constexpr const char* kAutoSleepOff = "autoSleepOff";
+inline constexpr const char* kFullscreenHideOff = "fullscreenHideOff";
 inline constexpr const char* kRemindOff = "remindOff";
 inline constexpr const char* kVoiceMuted = "voiceMuted";
 inline constexpr const char* kWelcomeShown = "welcomeShown.v1";

@@ -12,8 +12,10 @@ class Pet;
 class WindowHost {
   public:
     virtual ~WindowHost() = default;
-    // Shows the window without activating the app.
+    // Shows the window without activating the app (again, after hide()).
     virtual void show() = 0;
+    // Takes the window off the screen until show().
+    virtual void hide() = 0;
     // Moves the window's bottom-left corner to (x, y), global points, y up; never constrained.
     virtual void moveTo(double x, double y) = 0;
     // Where the window's bottom-left corner really is, global points, y up, as the window

@@ -12,12 +12,16 @@ class FakeDesktop final : public Desktop {
     Vec2 pointer() const override { return pointerAt; }
     double secondsSinceInput() const override { return idle; }
     double secondsSinceKeyDown() const override { return keyDown; }
+    std::optional<ScreenRect> fullscreenWindow() const override { return fullscreen; }
+    bool doNotDisturb() const override { return quiet; }
 
     std::vector<Screen> screenList = {
         {ScreenRect::of(0, 0, 1440, 900), ScreenRect::of(0, 80, 1440, 795)}};
     Vec2 pointerAt{0, 0};
     double idle = 0;
     double keyDown = 99;
+    std::optional<ScreenRect> fullscreen;
+    bool quiet = false;  // do not disturb
 };
 
 }  // namespace pets::testing

@@ -19,8 +19,10 @@ class FakeWindow final : public WindowHost {
   public:
     void show() override {
         ++shows;
+        shown = true;
         boxWhenShown = inputBox;
     }
+    void hide() override { shown = false; }
     void moveTo(double x, double y) override { asked = {x, y}; }
     Vec2 origin() const override { return placed.value_or(asked); }
     void setInputBox(const ScreenRect& box) override { inputBox = box; }
@@ -37,6 +39,7 @@ class FakeWindow final : public WindowHost {
     void endLookAhead() override {}
 
     int shows = 0;
+    bool shown = false;
     int redraws = 0;
     std::function<void()> onRedraw;  // after each redraw asked for
     // Whether a frame of the pet would be drawn, after those the look-ahead found before it

@@ -35,6 +35,7 @@ void PairLink::recv(const BusMessage& message) {
         partnerPos = Position{*x, *y, now_()};
         partnerSleeping = boolAt(message, "sleep").value_or(false);
         partnerWelcoming = boolAt(message, "welcome").value_or(false);
+        partnerBusy = boolAt(message, "busy").value_or(false);
         return;
     }
     if (*type == "bye") {

@@ -47,6 +47,7 @@ class PairLink {
     std::optional<Position> partnerPos;  // none at first and after "bye"
     bool partnerSleeping = false;
     bool partnerWelcoming = false;  // its last report said its welcome is open
+    bool partnerBusy = false;       // its last report said it is hidden (a fullscreen window)
     std::function<void(const BusMessage&)> onMessage;
 
   private:

@@ -58,6 +58,7 @@ void Partner::report() {
         lastStateSent_ = now;
         BusMessage state = {{"x", pet_.x}, {"y", pet_.y}, {"sleep", pet_.mode == Mode::sleep}};
         if (welcoming_) state["welcome"] = true;
+        if (hidden_) state["busy"] = true;
         link_.send("state", std::move(state));
     }
 }
@@ -92,7 +93,7 @@ void Partner::busyFor(double seconds) {
 
 void Partner::keepApart() {
     const double now = hooks_.now();
-    if (!link_.alive() || !(now > busyUntil_) || !overlapsPartner()) {
+    if (!link_.alive() || link_.partnerBusy || !(now > busyUntil_) || !overlapsPartner()) {
         overlapSince_.reset();
         return;
     }
@@ -109,6 +110,7 @@ void Partner::keepApart() {
 
 bool Partner::call() {
     if (!alive()) return false;
+    if (link_.partnerBusy) return true;  // there, but not to be called now
     busyFor(kBusyAfterCalling);
     faceTo(link_.partnerPos->x);
     pet_.startPose("hop", false);
@@ -118,7 +120,7 @@ bool Partner::call() {
 }
 
 void Partner::start(const std::string& action) {
-    if (!alive()) return;
+    if (!alive() || link_.partnerBusy) return;
     const double px = link_.partnerPos->x;
     busyFor(kBusyAfterStart);
     if (action == "hug") {
@@ -159,7 +161,7 @@ void Partner::walkToThenLove(double x) {
 }
 
 void Partner::handle(const BusMessage& msg) {
-    if (!link_.partnerPos) return;
+    if (!link_.partnerPos || hidden_) return;
     const double px = link_.partnerPos->x;
     const std::optional<std::string> type = textAt(msg, "type");
     if (type == "evt") {

@@ -66,6 +66,12 @@ class Partner {
     bool welcoming() const { return link_.partnerWelcoming; }
     // The reports say that this pet's welcome is open (they carry "welcome": true).
     void setWelcoming(bool on) { welcoming_ = on; }
+    // While the pet is hidden (behind a fullscreen window) its reports say it is busy ("busy":
+    // true), and it takes no part in what the partner starts or sends.
+    void setHidden(bool on) { hidden_ = on; }
+    // Whether the partner is there but busy, by its last report: it is neither played with
+    // nor called over, and the pets do not walk apart from it.
+    bool partnerBusy() const { return link_.partnerBusy; }
     PairLink& link() { return link_; }
     // The end of the joint action in progress; in the distant past when none.
     double busyUntil() const { return busyUntil_; }
@@ -98,6 +104,7 @@ class Partner {
     std::shared_ptr<Scheduler> scheduler_;
     Hooks hooks_;
     bool welcoming_ = false;
+    bool hidden_ = false;
     double lastStateSent_ = kDistantPast;
     bool lastAlive_ = false;
     bool lastSleeping_ = false;

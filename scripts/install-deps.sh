@@ -7,16 +7,16 @@ set -euo pipefail
 build_pkgs=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
-    libx11-dev libxi-dev libxss-dev libxext-dev libxcb1-dev libxcb-shape0-dev
+    libx11-dev libxi-dev libxss-dev libxext-dev libxcb1-dev libxcb-shape0-dev libglib2.0-dev
     libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols
     fonts-noto-cjk fonts-noto-color-emoji
     librsvg2-bin python3 sox
 )
 test_pkgs=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth dbus xdotool openbox metacity xfwm4 x11-utils x11-xserver-utils xcompmgr imagemagick
+    xvfb xauth dbus xdotool wmctrl openbox metacity xfwm4 x11-utils x11-xserver-utils xcompmgr imagemagick
     pulseaudio pulseaudio-utils trayer
-    file desktop-file-utils appstream clang-format dex libglib2.0-bin lintian fonts-wqy-microhei
+    file desktop-file-utils appstream clang-format dex libglib2.0-bin dconf-service dconf-gsettings-backend gsettings-desktop-schemas lintian fonts-wqy-microhei
     sway mutter gnome-shell kwin-wayland xwayland qt6-wayland libxkbcommon-dev waybar grim
 )
 bench_pkgs=(oneko x11-apps)

@@ -88,13 +88,17 @@ PetWindow::PetWindow() {
 
 PetWindow::~PetWindow() = default;
 
+// The first time, before the window is mapped, its kind and presenter; shown again after
+// hide(), its first expose shows the frame it showed.
 void PetWindow::show() {
-    create();
-    x11::prepareWindow(winId());
-    compositor_ = !x11::active() || x11::hasCompositor();
-    presenter_ = X11FramePresenter::forWindow(winId());
-    if (!presenter_) presenter_ = std::make_unique<BackingStorePresenter>(*this);
-    applyInputBox();
+    if (!presenter_) {
+        create();
+        x11::prepareWindow(winId());
+        compositor_ = !x11::active() || x11::hasCompositor();
+        presenter_ = X11FramePresenter::forWindow(winId());
+        if (!presenter_) presenter_ = std::make_unique<BackingStorePresenter>(*this);
+        applyInputBox();
+    }
     QWindow::show();
 }
 

@@ -35,6 +35,7 @@ class PetWindow final : public QWindow, public WindowHost {
     }
 
     void show() override;
+    void hide() override { QWindow::hide(); }
     void moveTo(double x, double y) override;
     Vec2 origin() const override;
     void setInputBox(const ScreenRect& box) override;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -9,9 +10,11 @@
 #include <utility>
 
 #include "shell/compositor_bridge.h"
+#include "shell/do_not_disturb.h"
 #include "shell/session_idle.h"
 #include "shell/wayland_idle.h"
 #include "shell/x11_display.h"
+#include "shell/x11_fullscreen.h"
 #include "shell/x11_idle.h"
 #include "shell/x11_struts.h"
 #include "shell/x11_window_sight.h"
@@ -53,6 +56,8 @@ QtDesktop::QtDesktop(std::shared_ptr<const CompositorBridge> bridge)
                          });
     }
     if (x11::active() && !x11::underWayland()) struts_ = std::make_unique<X11Struts>();
+    if (x11::active()) fullscreen_ = std::make_unique<X11Fullscreen>();
+    quiet_ = std::make_unique<DoNotDisturb>(QDBusConnection::sessionBus());
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (wayland) waylandIdle_ = std::make_unique<WaylandIdle>();
     sessionIdle_ = std::make_unique<SessionIdle>(!wayland);
@@ -129,6 +134,29 @@ double QtDesktop::secondsSinceInput() const {
     }
     rearm();
     return std::max(idle, 0.0);
+}
+
+// The window's rectangle is in device pixels: Qt keeps a screen's top-left as the X server has
+// it and scales the rest.
+std::optional<ScreenRect> QtDesktop::fullscreenWindow() const {
+    const std::optional<QRect> window = fullscreen_ ? fullscreen_->window() : std::nullopt;
+    if (!window) return std::nullopt;
+    QRectF points(*window);
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->geometry();
+        const qreal ratio = s->devicePixelRatio();
+        if (!QRect(g.topLeft(), g.size() * ratio).contains(window->center())) continue;
+        points = QRectF(QPointF(g.topLeft()) + (QPointF(window->topLeft()) - g.topLeft()) / ratio,
+                        QSizeF(window->size()) / ratio);
+        break;
+    }
+    const double base = primaryBottomEdge();
+    return ScreenRect::of(points.x(), base - (points.y() + points.height()), points.width(),
+                          points.height());
+}
+
+bool QtDesktop::doNotDisturb() const {
+    return quiet_->on();
 }
 
 bool QtDesktop::screenDark() const {

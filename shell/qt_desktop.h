@@ -4,7 +4,8 @@
 // manager publishes no work area (X11Struts). Time since any input: on a Wayland session from
 // the compositor (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user
 // counts as present); on an X11 session from the X server, else the D-Bus monitor, else the
-// pointer.
+// pointer. Whether the active X window is fullscreen from X11Fullscreen (under XWayland: of
+// the X windows only).
 // On a Wayland session the pointer and key presses come from the compositor too where it
 // reports them (CompositorBridge); the X server sees them over X clients only.
 // Key presses from the X server. Raw input
@@ -27,9 +28,11 @@ class QScreen;
 namespace pets {
 
 class CompositorBridge;
+class DoNotDisturb;
 class SessionIdle;
 class WaylandIdle;
 class X11Idle;
+class X11Fullscreen;
 class X11Struts;
 class X11WindowSight;
 
@@ -49,6 +52,8 @@ class QtDesktop final : public Desktop {
     Vec2 pointer() const override;
     double secondsSinceInput() const override;
     double secondsSinceKeyDown() const override;
+    std::optional<ScreenRect> fullscreenWindow() const override;
+    bool doNotDisturb() const override;
     // Whether nothing the pet draws can be seen (X11: screen saver on, display off), as of
     // the last idle-time reading.
     bool screenDark() const;
@@ -73,9 +78,11 @@ class QtDesktop final : public Desktop {
     std::unique_ptr<WaylandIdle> waylandIdle_;   // on a Wayland session only
     std::unique_ptr<SessionIdle> sessionIdle_;   // where the X server or compositor cannot tell
     std::shared_ptr<const CompositorBridge> bridge_;
-    std::unique_ptr<X11WindowSight> sight_;  // once a window is followed
-    std::unique_ptr<X11Struts> struts_;      // on X11 only, not under XWayland
-    mutable QPoint pointer_;                 // Qt's global coordinates, last asked
+    std::unique_ptr<X11WindowSight> sight_;      // once a window is followed
+    std::unique_ptr<X11Struts> struts_;          // on X11 only, not under XWayland
+    std::unique_ptr<X11Fullscreen> fullscreen_;  // on X11 and XWayland (its X windows)
+    std::unique_ptr<DoNotDisturb> quiet_;
+    mutable QPoint pointer_;  // Qt's global coordinates, last asked
     mutable QElapsedTimer sincePointer_;
     mutable bool pointerMoving_ = false;  // the last two answers differed
 };

@@ -76,6 +76,10 @@ std::shared_ptr<SoundOut> traced(std::shared_ptr<SoundOut> out) {
     return std::make_shared<TracedSoundOut>(std::move(out));
 }
 
+void traceQuiet(bool on) {
+    if (tracing()) printLine(on ? "quiet on" : "quiet off");
+}
+
 void traceFramesHeld(bool held) {
     if (tracing()) printLine(held ? "frames held" : "frames resumed");
 }
@@ -92,6 +96,13 @@ void traceLook(const Pet& pet) {
     if (!typing && pet.typingA > 0.5) printLine("typing");
     if (pet.typingA > 0.5) typing = true;
     if (pet.typingA < 0.05) typing = false;
+    // Each pose as it starts (a pose started again starts its time again).
+    static std::string pose;
+    static double poseT = 0;
+    if (pet.mode == Mode::pose && (pet.poseName != pose || pet.poseT < poseT))
+        printLine("pose " + pet.poseName);
+    pose = pet.mode == Mode::pose ? pet.poseName : std::string();
+    poseT = pet.poseT;
 }
 
 }  // namespace pets

@@ -21,8 +21,10 @@ std::shared_ptr<StatusItem> traced(std::shared_ptr<StatusItem> item);
 std::shared_ptr<SoundOut> traced(std::shared_ptr<SoundOut> out);
 // Prints "frames held" or "frames resumed" when PETS_TRACE is set.
 void traceFramesHeld(bool held);
-// Prints what changed of the gaze's side and the typing since the last call, when PETS_TRACE
-// is set; called after each frame step.
+// "quiet on" / "quiet off": the desktop asks for quiet (do not disturb), or no longer.
+void traceQuiet(bool on);
+// Prints what changed of the gaze's side, the typing and the pose ("pose NAME" as one starts)
+// since the last call, when PETS_TRACE is set; called after each frame step.
 void traceLook(const Pet& pet);
 
 }  // namespace pets

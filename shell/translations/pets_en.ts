@@ -141,6 +141,14 @@
         <translation>Sound: on (click to turn off)</translation>
     </message>
     <message>
+        <source>全屏时隐藏：已关（点我打开）</source>
+        <translation>Hide during fullscreen: off (click to turn on)</translation>
+    </message>
+    <message>
+        <source>全屏时隐藏：已开（点我关闭）</source>
+        <translation>Hide during fullscreen: on (click to turn off)</translation>
+    </message>
+    <message>
         <source>开机启动：已关（点我打开）</source>
         <translation>Start at login: off (click to turn on)</translation>
     </message>

@@ -1,7 +1,6 @@
-// Launch, the frame tick's order and clamps, petting, typing, automatic sleep, reminders.
+// Launch, the frame tick's order and clamps, petting, typing, automatic sleep, reminders, hiding
+// behind a fullscreen window.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include <cmath>
 
@@ -501,6 +500,64 @@ TEST(AppReminders, WaitForAnIdlePetAndAPresentUser) {
     off.run(3.1);
     EXPECT_EQ(off.app->pet().mode, Mode::idle);
     EXPECT_GT(off.app->activeSeconds(), 2.9);  // activity still counts
+}
+
+// A fullscreen window in front of the pet's monitor (a game, a film, a presentation) hides the
+// pet: it holds where it was, makes no sound and gives no reminder until the window goes; a
+// fullscreen window on another monitor, or the menu's switch, leaves it shown.
+TEST(AppFullscreen, AFullscreenWindowOnThePetsMonitorHidesItUntilItGoes) {
+    AppFixture f(nuonuoChar());
+    f.desktop->screenList.push_back(
+        {ScreenRect::of(1440, 0, 1920, 1080), ScreenRect::of(1440, 0, 1920, 1080)});
+    launch(f);
+    f.run(0.5);
+    ASSERT_TRUE(f.window->shown);
+    const Vec2 place{f.app->pet().x, f.app->pet().y};
+    const std::size_t sounds = f.sound->played.size();
+
+    f.desktop->fullscreen = ScreenRect::of(1440, 0, 1920, 1080);  // the other monitor
+    f.run(0.5);
+    EXPECT_TRUE(f.window->shown) << "a fullscreen window on another monitor";
+
+    f.desktop->fullscreen = ScreenRect::of(0, 0, 1440, 900);
+    f.clock->setHourMinute(HourMinute{15, 0});
+    f.run(3);
+    EXPECT_FALSE(f.window->shown);
+    EXPECT_EQ(f.app->pet().x, place.x);
+    EXPECT_EQ(f.app->pet().y, place.y);
+    EXPECT_EQ(f.sound->played.size(), sounds) << "a sound while hidden";
+    EXPECT_EQ(reminders(f, "remindHour"), 0u) << "reminded behind a fullscreen window";
+
+    f.desktop->fullscreen.reset();
+    f.run(1.2);
+    EXPECT_TRUE(f.window->shown);
+    EXPECT_EQ(reminders(f, "remindHour"), 1u) << "the reminder waited for the pet to be back";
+
+    // Switched off (the menu's switch), the pet stays in front of a fullscreen window.
+    f.app->perform(MenuAction::doFullscreenHide, "");
+    f.desktop->fullscreen = ScreenRect::of(0, 0, 1440, 900);
+    f.run(0.5);
+    EXPECT_TRUE(f.window->shown);
+}
+
+// While the desktop asks for quiet (do not disturb) the pet plays and answers as ever, without
+// a sound, and its reminders wait.
+TEST(AppQuiet, DoNotDisturbHoldsTheSoundsAndTheReminders) {
+    AppFixture f(nuonuoChar());
+    launch(f);
+    f.run(0.5);
+    f.desktop->quiet = true;
+    f.clock->setHourMinute(HourMinute{16, 0});
+    f.app->pointer().mouseDown({f.app->pet().x, f.app->pet().y + 40});
+    f.app->pointer().mouseUp(1);
+    EXPECT_EQ(f.app->pet().mode, Mode::pose) << "the click is still answered";
+    f.run(2);
+    EXPECT_TRUE(f.sound->played.empty()) << "a sound while the desktop was quiet";
+    EXPECT_EQ(reminders(f, "remindHour"), 0u);
+
+    f.desktop->quiet = false;
+    f.run(5);
+    EXPECT_EQ(reminders(f, "remindHour"), 1u) << "the reminder waited for the quiet to end";
 }
 
 }  // namespace

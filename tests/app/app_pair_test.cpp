@@ -388,5 +388,34 @@ TEST(AppWelcome, APetStartedAloneWelcomesAfterListeningForItsPartner) {
     EXPECT_GE(run.clock->now(), AppDelegate::kWelcomeWait);
 }
 
+// A pet hidden behind a fullscreen window is there but busy: its partner neither plays with it
+// nor calls it over, and it answers nothing the partner sends until it is back.
+TEST(PairFullscreen, APetHiddenBehindAFullscreenWindowIsBusyNotGone) {
+    PairFixture f;
+    f.b.desktop->fullscreen = ScreenRect::of(0, 0, 1440, 900);
+    f.frames(1);
+    ASSERT_FALSE(f.b.window->shown);
+    ASSERT_TRUE(f.a.app->partner()->alive()) << "gone, not busy";
+    EXPECT_TRUE(f.a.app->partner()->partnerBusy());
+    f.bus.clearLog();
+    f.a.app->pairDo("greet");
+    f.a.app->doCallPartner();
+    f.frames(0.5);
+    EXPECT_EQ(f.commands(), std::vector<std::string>{}) << "played with a busy pet";
+    EXPECT_TRUE(f.a.workspace->openedApps.empty()) << "started a pet that runs";
+    f.bus.inject(toB("cmd", {{"cmd", std::string("call")}, {"x", 400.0}}));
+    f.frames(0.5);
+    EXPECT_EQ(f.b.pet().mode, Mode::idle) << "answered while hidden";
+
+    f.b.desktop->fullscreen.reset();
+    f.frames(1);
+    EXPECT_TRUE(f.b.window->shown);
+    EXPECT_FALSE(f.a.app->partner()->partnerBusy());
+    f.bus.clearLog();
+    f.a.app->pairDo("greet");
+    f.settle();
+    EXPECT_FALSE(f.commands().empty()) << "back, and played with again";
+}
+
 }  // namespace
 }  // namespace pets

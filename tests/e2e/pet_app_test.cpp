@@ -280,6 +280,28 @@ TEST_F(PetApp, HoldsItsFramesWhileAnOpaqueWindowCoversIt) {
     EXPECT_TRUE(printed("frames resumed")) << "letting every click through";
 }
 
+// A fullscreen window the window manager makes active in front of the pet's monitor hides the
+// pet; when the window leaves fullscreen the pet is back where it stood.
+TEST_F(PetApp, HidesBehindAFullscreenWindowAndComesBackWhereItWas) {
+    RunningPet pet(session);
+    ASSERT_TRUE(pet.ready);
+    const Geometry at = session.geometry(pet.shownWindow());
+    session.start("xmessage", {"-title", "fullscreen-cover", "a film"});
+    ASSERT_TRUE(waitFor([&] { return session.run("wmctrl", {"-l"}).contains("fullscreen-cover"); }))
+        << "the window manager never managed the window";
+    session.run("wmctrl", {"-a", "fullscreen-cover"});
+    session.run("wmctrl", {"-r", "fullscreen-cover", "-b", "add,fullscreen"});
+    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).empty(); }))
+        << "still shown in front of a fullscreen window";
+
+    session.run("wmctrl", {"-r", "fullscreen-cover", "-b", "remove,fullscreen"});
+    QString back;
+    ASSERT_TRUE(waitFor([&] { return !(back = pet.window()).isEmpty(); })) << "never came back";
+    const Geometry now = session.geometry(back);
+    EXPECT_EQ(now.x, at.x);
+    EXPECT_EQ(now.y, at.y);
+}
+
 TEST_F(PetApp, ASecondaryClickOpensTheMenu) {
     RunningPet pet(session);
     ASSERT_TRUE(pet.ready);
@@ -403,6 +425,38 @@ TEST_F(PetApp, AClickOnThePetIsHeard) {
         return peak > 1000;
     })) << "loudest sample "
         << peak;
+}
+
+// The desktop's do-not-disturb (GNOME's notification banners off, in the session's own dconf)
+// holds the pet's sounds, and they come back with the banners. A click is heard by its pose
+// ("pose …") and, but for the quiet, its sound ("sound nn_click").
+TEST_F(PetApp, DoNotDisturbHoldsItsSounds) {
+    const auto banners = [&](const QString& on) {
+        session.run("gsettings", {"set", "org.gnome.desktop.notifications", "show-banners", on});
+    };
+    banners("false");
+    QProcessEnvironment env;
+    env.insert("PETS_TRACE", "1");
+    RunningPet pet(session, true, env);
+    ASSERT_TRUE(pet.ready);
+    QStringList lines;
+    const auto printed = [&](const QString& prefix) {
+        return waitFor([&] {
+            const QString line = pet.readLine();
+            if (!line.isEmpty()) lines << line;
+            return line.startsWith(prefix);
+        });
+    };
+    ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+    session.xdotool({"click", "1"});
+    ASSERT_TRUE(printed("pose ")) << "the click was not heard";
+    banners("true");
+    ASSERT_TRUE(printed("quiet off")) << lines.join(" | ").toStdString();
+    // Farther than a double click's reach from the first.
+    ASSERT_TRUE(pet.pointTo(kPetX + 24, kBodyY, true));
+    session.xdotool({"click", "1"});
+    ASSERT_TRUE(printed("sound nn_click")) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.filter("sound nn_click").size(), 1) << "a sound while the desktop was quiet";
 }
 
 // GNOME's (on Xorg), MATE's and Xfce's window managers keep ordinary windows inside the work
@@ -753,7 +807,8 @@ TEST_F(PetApp, AutostartWritesAnEntryThatTheSessionsRunnersStartFromAPathWithSpa
         RunningPet pet(session, true, {}, exe);
         ASSERT_TRUE(pet.ready);
         ASSERT_FALSE(QFile::exists(entry)) << "off by default";
-        chooseFromTheBottom(session, pet, 4);  // 开机启动, above the accounts, home and quit
+        chooseFromTheBottom(session, pet, 5);  // 开机启动, above hiding in fullscreen, the
+                                               // accounts, home and quit
         ASSERT_TRUE(waitFor([&] { return QFile::exists(entry); }));
         QFile file(entry);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -785,7 +840,7 @@ TEST_F(PetApp, AutostartWritesAnEntryThatTheSessionsRunnersStartFromAPathWithSpa
     // And the switch turns it off again.
     RunningPet pet(session, false, {}, exe);
     ASSERT_TRUE(pet.ready);
-    chooseFromTheBottom(session, pet, 4);
+    chooseFromTheBottom(session, pet, 5);
     EXPECT_TRUE(waitFor([&] { return !QFile::exists(entry); }));
 }
 
