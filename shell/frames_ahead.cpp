@@ -4,6 +4,7 @@
 
 #include "pet/window_geometry.h"
 #include "render/ink_bounds.h"
+#include "shell/silhouette.h"
 
 namespace pets {
 
@@ -47,7 +48,7 @@ void FramesAhead::expect(const Pet& pet, const std::optional<FrameKey>& key) {
 }
 
 void FramesAhead::end(const PetFrames& frames, FrameWorker& worker, FramePresenter& presenter,
-                      double ratio, const QRect& shownInk) {
+                      double ratio, const QRect& shownInk, bool shapes) {
     const bool firstKept = !kept_.empty() && kept_.front().named;
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (it->named && firstKept) {
@@ -73,7 +74,9 @@ void FramesAhead::end(const PetFrames& frames, FrameWorker& worker, FramePresent
             const QRect ink = inkInPoints(scratch_);
             const std::uint32_t id = presenter.keep(scratch_, toDevice(ink.united(before), ratio));
             if (id == 0) break;
-            kept_.push_back({n.key, {id, ink}, ink.united(before), false});
+            Entry entry{n.key, {id, ink, {}}, ink.united(before), false};
+            if (shapes) silhouetteRuns(scratch_, entry.kept.shape);
+            kept_.push_back(std::move(entry));
             before = ink;
         }
     });
@@ -88,7 +91,7 @@ std::optional<FramesAhead::Kept> FramesAhead::take(const std::optional<FrameKey>
         std::find_if(kept_.begin(), kept_.end(), [&](const Entry& e) { return e.key == *key; });
     if (it == kept_.end() || !(shownInk.isEmpty() || it->covers.contains(shownInk)))
         return std::nullopt;
-    const Kept kept = it->kept;
+    Kept kept = std::move(it->kept);
     for (auto before = kept_.begin(); before != it; ++before)
         presenter.drop(before->kept.id);
     kept_.erase(kept_.begin(), it + 1);

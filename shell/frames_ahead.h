@@ -26,8 +26,9 @@ namespace pets {
 class FramesAhead {
   public:
     struct Kept {
-        std::uint32_t id = 0;  // the presenter's
-        QRect ink;             // where the frame draws, frame points
+        std::uint32_t id = 0;      // the presenter's
+        QRect ink;                 // where the frame draws, frame points
+        std::vector<QRect> shape;  // its silhouette, where asked for (silhouetteRuns())
     };
 
     // Begins a look-ahead's names.
@@ -37,9 +38,9 @@ class FramesAhead {
     void expect(const Pet& pet, const std::optional<FrameKey>& key);
     // Ends the names: draws, with `frames` on `worker`, at `ratio` device pixels a point, what
     // is not kept yet when the first frame named is not; `shownInk` is where the frame on
-    // screen draws (frame points).
+    // screen draws (frame points). With `shapes`, each frame's silhouette is kept too.
     void end(const PetFrames& frames, FrameWorker& worker, FramePresenter& presenter, double ratio,
-             const QRect& shownInk);
+             const QRect& shownInk, bool shapes);
     // The frame kept under `key` (none: none is), if it covers `shownInk` (frame points: where
     // the frame on screen draws); the frames kept before it are let go. The caller owns the id.
     std::optional<Kept> take(const std::optional<FrameKey>& key, const QRect& shownInk,

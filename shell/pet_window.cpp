@@ -5,13 +5,13 @@
 #include <QRegion>
 #include <QSurfaceFormat>
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 
 #include "render/ink_bounds.h"
 #include "shell/backing_store_presenter.h"
 #include "shell/qt_desktop.h"
+#include "shell/silhouette.h"
 #include "shell/x11_display.h"
 #include "shell/x11_frame_presenter.h"
 
@@ -26,33 +26,6 @@ constexpr qint64 kShapeEveryMs = 100;  // the least time between two shapes sent
 qint64 monotonicMs() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-}
-
-// Horizontal runs of points whose pixel (sampled at each point's top-left device pixel) is at
-// least half opaque, one-point-high rectangles in window points. (Measured on a frame of
-// the pet: about 0.1 ms, where QImage::createAlphaMask and QRegion(QBitmap) take about 2 ms.)
-// `runs` is reused from frame to frame, so a steady frame allocates nothing.
-void silhouetteRuns(const QImage& frame, std::vector<QRect>& runs) {
-    const double ratio = frame.devicePixelRatio();
-    std::array<int, kWinW> columns{};  // the device pixel column of each point
-    for (int x = 0; x < kWinW; ++x)
-        columns[x] = std::min(static_cast<int>(x * ratio), frame.width() - 1);
-    // Premultiplied ARGB keeps alpha in the top byte: at least half opaque is >= 0x80000000.
-    const auto opaque = [](QRgb pixel) { return pixel >= 0x80000000u; };
-    runs.clear();
-    for (int y = 0; y < kWinH; ++y) {
-        const int row = std::min(static_cast<int>(y * ratio), frame.height() - 1);
-        const auto* pixels = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
-        int x = 0;
-        while (x < kWinW) {
-            while (x < kWinW && !opaque(pixels[columns[x]]))
-                ++x;
-            const int start = x;
-            while (x < kWinW && opaque(pixels[columns[x]]))
-                ++x;
-            if (x > start) runs.emplace_back(start, y, x - start, 1);
-        }
-    }
 }
 
 }  // namespace
@@ -130,11 +103,11 @@ bool PetWindow::drawsAhead(const Pet& pet, double ahead) {
 
 void PetWindow::endLookAhead() {
     if (frames_ && drawsFramesAhead())
-        ahead_.end(*frames_, worker_, *presenter_, devicePixelRatio(), lastInk_);
+        ahead_.end(*frames_, worker_, *presenter_, devicePixelRatio(), lastInk_, !compositor_);
 }
 
 bool PetWindow::drawsFramesAhead() const {
-    return compositor_ && !fitsToPet_ && presenter_ && presenter_->keeps();
+    return !fitsToPet_ && presenter_ && presenter_->keeps();
 }
 
 QPoint PetWindow::windowAt() const {
@@ -185,7 +158,7 @@ void PetWindow::requestRedraw() {
     followCompositor();
     // A picture that would look the same is neither rendered nor sent.
     if (!frames_ || !frames_->due(ratio)) {
-        if (!compositor_ && silhouetteHeld_) updateSilhouette();
+        if (!compositor_ && silhouetteHeld_) sendSilhouette();
         return;
     }
     if (drawsFramesAhead()) {
@@ -194,6 +167,10 @@ void PetWindow::requestRedraw() {
             if (shownKept_) presenter_->drop(*shownKept_);
             shownKept_ = kept->id;
             lastInk_ = kept->ink;
+            if (!compositor_) {
+                runs_ = kept->shape;
+                sendSilhouette();
+            }
             return;
         }
     }
@@ -202,7 +179,10 @@ void PetWindow::requestRedraw() {
         frames_->paint(frame_);
         ink = inkBounds(frame_);
     });
-    if (!compositor_) updateSilhouette();
+    if (!compositor_) {
+        silhouetteRuns(frame_, runs_);
+        sendSilhouette();
+    }
     // Only where the pet was or is now: the rest of the window stays transparent.
     const QRect now = QRectF(QRectF(ink).topLeft() / ratio, QRectF(ink).size() / ratio)
                           .toAlignedRect()
@@ -279,9 +259,11 @@ void PetWindow::followCompositor() {
 // pet's silhouette (alpha of at least one half) instead. The shape is compared as runs of
 // opaque points and sent to the server only when it changed, at most ten times a second (a
 // shape held back is sent on a later tick even when no new frame comes).
-void PetWindow::updateSilhouette() {
-    silhouetteRuns(frame_, runs_);
-    if (runs_ == silhouette_) return;
+void PetWindow::sendSilhouette() {
+    if (runs_ == silhouette_) {
+        silhouetteHeld_ = false;
+        return;
+    }
     const qint64 nowMs = monotonicMs();
     silhouetteHeld_ = nowMs - lastShapeMs_ < kShapeEveryMs;
     if (silhouetteHeld_) return;

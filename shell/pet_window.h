@@ -61,11 +61,12 @@ class PetWindow final : public QWindow, public WindowHost {
     // Shows `area` of the frame (frame points) where the window shows it.
     void present(const QRect& area);
     void followCompositor();
-    void updateSilhouette();
+    // Sends the shape `runs_` wants, unless the window has it or the last went too recently.
+    void sendSilhouette();
     void applyInputBox();
     bool fitToPet(const QRect& drawn);
-    // Whether frames are drawn ahead and kept: under a compositor (no shape to follow each
-    // frame), in a window of the whole frame, with a presenter that keeps them.
+    // Whether frames are drawn ahead and kept (each with its shape, without a compositor): in
+    // a window of the whole frame, with a presenter that keeps them.
     bool drawsFramesAhead() const;
     // The frame's device pixel at the window's top-left.
     QPoint windowAt() const;
@@ -88,7 +89,7 @@ class PetWindow final : public QWindow, public WindowHost {
     bool compositor_ = true;
     qint64 lastCompositorCheckMs_ = 0;  // monotonic
     std::vector<QRect> silhouette_;     // the shape last sent, window points
-    std::vector<QRect> runs_;           // this frame's shape, before it is compared
+    std::vector<QRect> runs_;           // the shape the frame shown wants, window points
     qint64 lastShapeMs_ = 0;
     bool silhouetteHeld_ = false;  // a changed shape waits for the ten-a-second limit
     QRect lastInk_;                // where the last frame drew, window points
