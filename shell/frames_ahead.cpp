@@ -5,6 +5,7 @@
 #include "pet/window_geometry.h"
 #include "render/ink_bounds.h"
 #include "shell/silhouette.h"
+#include "shell/window_part.h"
 
 namespace pets {
 
@@ -48,8 +49,10 @@ void FramesAhead::expect(const Pet& pet, const std::optional<FrameKey>& key) {
 }
 
 void FramesAhead::end(const PetFrames& frames, FrameWorker& worker, FramePresenter& presenter,
-                      double ratio, const QRect& shownInk, bool shapes) {
-    const bool firstKept = !kept_.empty() && kept_.front().named;
+                      double ratio, const Window& window) {
+    const bool firstKept = !kept_.empty() && kept_.front().named &&
+                           kept_.front().afterInk == window.ink &&
+                           kept_.front().afterPart == window.part;
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (it->named && firstKept) {
             ++it;
@@ -68,28 +71,32 @@ void FramesAhead::end(const PetFrames& frames, FrameWorker& worker, FramePresent
         scratch_.setDevicePixelRatio(ratio);
     }
     worker.run([&] {
-        QRect before = shownInk;
+        QRect beforeInk = window.ink;
+        QRect beforePart = window.part;
         for (const Named& n : named_) {
             frames.paint(n.pet, scratch_);
             const QRect ink = inkInPoints(scratch_);
-            const std::uint32_t id = presenter.keep(scratch_, toDevice(ink.united(before), ratio));
+            const QRect part = window.fitted && !ink.isEmpty() ? fittedPart(ink) : beforePart;
+            const QRect area = part != beforePart ? part : ink.united(beforeInk) & part;
+            const std::uint32_t id = presenter.keep(scratch_, toDevice(area, ratio));
             if (id == 0) break;
-            Entry entry{n.key, {id, ink, {}}, ink.united(before), false};
-            if (shapes) silhouetteRuns(scratch_, entry.kept.shape);
+            Entry entry{n.key, {id, ink, part, {}}, beforeInk, beforePart, false};
+            if (window.shapes) silhouetteRuns(scratch_, entry.kept.shape);
             kept_.push_back(std::move(entry));
-            before = ink;
+            beforeInk = ink;
+            beforePart = part;
         }
     });
     named_.clear();
 }
 
 std::optional<FramesAhead::Kept> FramesAhead::take(const std::optional<FrameKey>& key,
-                                                   const QRect& shownInk,
+                                                   const QRect& shownInk, const QRect& shownPart,
                                                    FramePresenter& presenter) {
     if (!key) return std::nullopt;
     const auto it =
         std::find_if(kept_.begin(), kept_.end(), [&](const Entry& e) { return e.key == *key; });
-    if (it == kept_.end() || !(shownInk.isEmpty() || it->covers.contains(shownInk)))
+    if (it == kept_.end() || it->afterInk != shownInk || it->afterPart != shownPart)
         return std::nullopt;
     Kept kept = std::move(it->kept);
     for (auto before = kept_.begin(); before != it; ++before)

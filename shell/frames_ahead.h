@@ -8,7 +8,9 @@
 //
 // Each kept frame covers its own ink and the ink of the frame before it in the row (the first:
 // of the frame on screen when it was drawn), transparent where it draws nothing, so showing it
-// over that frame leaves nothing of the old one behind.
+// over that frame leaves nothing of the old one behind; in a window fitted to the pet, all of
+// its part of the frame where that part is not the one before. It is shown only over the very
+// frame it was drawn to follow.
 
 #include <QImage>
 #include <QRect>
@@ -28,7 +30,15 @@ class FramesAhead {
     struct Kept {
         std::uint32_t id = 0;      // the presenter's
         QRect ink;                 // where the frame draws, frame points
+        QRect part;                // the part of the frame the window shows with it
         std::vector<QRect> shape;  // its silhouette, where asked for (silhouetteRuns())
+    };
+    // The window a look-ahead's frames are drawn for.
+    struct Window {
+        QRect ink;    // where the frame on screen draws, frame points
+        QRect part;   // the part of the frame the window shows
+        bool shapes;  // each frame's silhouette is kept too (no compositor)
+        bool fitted;  // the window covers only the pet's part (fittedPart())
     };
 
     // Begins a look-ahead's names.
@@ -36,15 +46,15 @@ class FramesAhead {
     // The next frame the look-ahead found drawn is of `pet`, under `key`; none: a frame that
     // is not drawn ahead, nor is anything after it.
     void expect(const Pet& pet, const std::optional<FrameKey>& key);
-    // Ends the names: draws, with `frames` on `worker`, at `ratio` device pixels a point, what
-    // is not kept yet when the first frame named is not; `shownInk` is where the frame on
-    // screen draws (frame points). With `shapes`, each frame's silhouette is kept too.
+    // Ends the names: draws, with `frames` on `worker`, at `ratio` device pixels a point, all
+    // it named when the first is not kept for `window` as it is now.
     void end(const PetFrames& frames, FrameWorker& worker, FramePresenter& presenter, double ratio,
-             const QRect& shownInk, bool shapes);
-    // The frame kept under `key` (none: none is), if it covers `shownInk` (frame points: where
-    // the frame on screen draws); the frames kept before it are let go. The caller owns the id.
+             const Window& window);
+    // The frame kept under `key` (none: none is) to follow the frame on screen, which draws
+    // within `shownInk` with the window showing `shownPart` (frame points); the frames kept
+    // before it are let go. The caller owns the id.
     std::optional<Kept> take(const std::optional<FrameKey>& key, const QRect& shownInk,
-                             FramePresenter& presenter);
+                             const QRect& shownPart, FramePresenter& presenter);
     // Lets every frame go.
     void clear(FramePresenter& presenter);
 
@@ -52,7 +62,8 @@ class FramesAhead {
     struct Entry {
         FrameKey key;
         Kept kept;
-        QRect covers;  // its ink and that of the frame it was drawn to follow, frame points
+        QRect afterInk;   // the frame it was drawn to follow: where that draws,
+        QRect afterPart;  // and the part of the frame the window showed with it
         bool named = false;
     };
     struct Named {

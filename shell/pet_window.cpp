@@ -12,6 +12,7 @@
 #include "shell/backing_store_presenter.h"
 #include "shell/qt_desktop.h"
 #include "shell/silhouette.h"
+#include "shell/window_part.h"
 #include "shell/x11_display.h"
 #include "shell/x11_frame_presenter.h"
 
@@ -103,11 +104,12 @@ bool PetWindow::drawsAhead(const Pet& pet, double ahead) {
 
 void PetWindow::endLookAhead() {
     if (frames_ && drawsFramesAhead())
-        ahead_.end(*frames_, worker_, *presenter_, devicePixelRatio(), lastInk_, !compositor_);
+        ahead_.end(*frames_, worker_, *presenter_, devicePixelRatio(),
+                   {lastInk_, shown_, !compositor_, fitsToPet_});
 }
 
 bool PetWindow::drawsFramesAhead() const {
-    return !fitsToPet_ && presenter_ && presenter_->keeps();
+    return presenter_ && presenter_->keeps();
 }
 
 QPoint PetWindow::windowAt() const {
@@ -162,7 +164,8 @@ void PetWindow::requestRedraw() {
         return;
     }
     if (drawsFramesAhead()) {
-        if (const auto kept = ahead_.take(frames_->shownKey(), lastInk_, *presenter_)) {
+        if (const auto kept = ahead_.take(frames_->shownKey(), lastInk_, shown_, *presenter_)) {
+            if (fitsToPet_) showPart(kept->part);
             presenter_->showKept(kept->id, windowAt());
             if (shownKept_) presenter_->drop(*shownKept_);
             shownKept_ = kept->id;
@@ -225,19 +228,18 @@ void PetWindow::exposeEvent(QExposeEvent*) {
 }
 
 // The window covers what the frame shows (`drawn`, frame points: the pet, its shadow, props
-// and effects), in steps of 16 points so that it changes seldom; the frame stays where it was
-// on the screen. True when the window changed: it then shows all of its part anew.
+// and effects; fittedPart()); the frame stays where it was on the screen. True when the window
+// changed: it then shows all of its part anew.
 bool PetWindow::fitToPet(const QRect& drawn) {
-    if (drawn.isEmpty()) return false;
-    constexpr int kStep = 16;
-    const auto down = [](int v) { return v / kStep * kStep; };
-    const auto up = [](int v, int limit) { return std::min(limit, (v + kStep) / kStep * kStep); };
-    const QRect part(QPoint(down(drawn.left()), down(drawn.top())),
-                     QPoint(up(drawn.right(), kWinW) - 1, up(drawn.bottom(), kWinH) - 1));
+    if (drawn.isEmpty() || !showPart(fittedPart(drawn))) return false;
+    present(shown_);
+    return true;
+}
+
+bool PetWindow::showPart(const QRect& part) {
     if (part == shown_) return false;
     shown_ = part;
     setGeometry(QRect(position_ + shown_.topLeft(), shown_.size()));
-    present(shown_);
     return true;
 }
 

@@ -65,8 +65,10 @@ class PetWindow final : public QWindow, public WindowHost {
     void sendSilhouette();
     void applyInputBox();
     bool fitToPet(const QRect& drawn);
-    // Whether frames are drawn ahead and kept (each with its shape, without a compositor): in
-    // a window of the whole frame, with a presenter that keeps them.
+    // The window covers `part` of the frame (frame points); true when that changed it.
+    bool showPart(const QRect& part);
+    // Whether frames are drawn ahead and kept (each with its shape without a compositor, and
+    // its part of the frame in a window fitted to the pet): with a presenter that keeps them.
     bool drawsFramesAhead() const;
     // The frame's device pixel at the window's top-left.
     QPoint windowAt() const;

@@ -1,0 +1,12 @@
+#pragma once
+// The part of the frame a window fitted to the pet covers (under Xwayland, which gives a
+// window every click on it): what the frame draws (`drawn`, frame points), in steps of 16
+// points so that it changes seldom.
+
+#include <QRect>
+
+namespace pets {
+
+QRect fittedPart(const QRect& drawn);
+
+}  // namespace pets
