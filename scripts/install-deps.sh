@@ -19,7 +19,7 @@ test_pkgs=(
     file desktop-file-utils appstream clang-format dex libglib2.0-bin dconf-service dconf-gsettings-backend gsettings-desktop-schemas lintian fonts-wqy-microhei
     sway mutter gnome-shell kwin-wayland xwayland qt6-wayland libxkbcommon-dev waybar grim
 )
-bench_pkgs=(oneko x11-apps)
+bench_pkgs=(oneko x11-apps xrestop)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
