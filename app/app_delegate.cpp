@@ -163,9 +163,9 @@ void AppDelegate::stepFrames(int frames, FrameInput& in, bool partnerOnLast) {
 }
 
 bool AppDelegate::behindFullscreen() const {
-    if (setting(Settings::kFullscreenHideOff)) return false;
+    // The window first: asking the setting builds its key's string (on the heap), each tick.
     const std::optional<ScreenRect> full = platform_.desktop->fullscreenWindow();
-    return full && full->contains(pet_.x, pet_.y + 1);
+    return full && full->contains(pet_.x, pet_.y + 1) && !setting(Settings::kFullscreenHideOff);
 }
 
 void AppDelegate::hold() {

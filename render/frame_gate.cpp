@@ -247,10 +247,6 @@ std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe) {
     return FrameKey{pet.t, probe};
 }
 
-bool FrameGate::wouldAdmit(const Pet& pet, double ratio) const {
-    return !shown_ || differsVisibly(*shown_, probeFrame(pet, pet.motion(), ratio, outlines_));
-}
-
 bool FrameGate::admit(const Pet& pet, double ratio) {
     return admit(probeFrame(pet, pet.motion(), ratio, outlines_));
 }

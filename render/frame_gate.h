@@ -68,8 +68,6 @@ class FrameGate {
     bool admit(const Pet& pet, double ratio);
     // admit() of a frame already probed.
     bool admit(FrameProbe now);
-    // Whether admit() would draw a frame of `pet` now; changes nothing.
-    bool wouldAdmit(const Pet& pet, double ratio) const;
     // The next admit() draws whatever it is asked (after the window lost its picture).
     void forget() { shown_.reset(); }
     // The probe of the frame last admitted; null before the first.
