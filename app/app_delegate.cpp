@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/pet_sizes.h"
 #include "app/standing_area.h"
 
 namespace pets {
@@ -23,6 +24,8 @@ AppDelegate::AppDelegate(Char character, AppPlatform platform)
       screens_(platform_.desktop->screens()) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
+    pet_.size = storedPetSize(*platform_.settings).scale;
+    platform_.window->setSize(pet_.size);
     homeCorner();
     connectPartner();
     view_.onEvent = [this](const std::string& name) { onPetEvent(name); };
@@ -55,7 +58,7 @@ void AppDelegate::homeCorner() {
     const std::vector<Screen> screens = platform_.desktop->screens();
     if (!screens.empty()) {
         const ScreenRect& v = screens.front().visibleFrame;
-        const double h = c.homeFromRight;
+        const double h = c.homeFromRight * pet_.size;
         pet_.x = h >= 0 ? v.maxX() - h : v.minX() - h;
         pet_.y = v.minY();
     }
@@ -93,8 +96,8 @@ void AppDelegate::welcome() {
 }
 
 ScreenRect AppDelegate::petBox() const {
-    const double H = c.heightPt;
-    return ScreenRect::of(pet_.x - 0.5 * H, pet_.y, H, H + c.hover);
+    const double H = heightOf(pet_);
+    return ScreenRect::of(pet_.x - 0.5 * H, pet_.y, H, H + c.hover * pet_.size);
 }
 
 int AppDelegate::ask(Alert alert) {
@@ -102,8 +105,13 @@ int AppDelegate::ask(Alert alert) {
     return platform_.alerts->run(alert);
 }
 
+Vec2 AppDelegate::windowOrigin() const {
+    return {pet_.x - kPetCx * pet_.size, pet_.y - kGroundY * pet_.size};
+}
+
 void AppDelegate::placeWindow() {
-    platform_.window->moveTo(pet_.x - kPetCx, pet_.y - kGroundY);
+    const Vec2 origin = windowOrigin();
+    platform_.window->moveTo(origin.x, origin.y);
     platform_.window->requestRedraw();
 }
 
@@ -219,16 +227,18 @@ void AppDelegate::stepFrame(double now, const FrameInput& in, bool last) {
 
 bool AppDelegate::advance(PetWithTimers& f, const FrameInput& in) const {
     Pet& pet = f.pet;
-    const double H = c.heightPt;
+    const double H = heightOf(pet);
     if (!in.screens.empty()) {
         const Span walkable = walkableSpan(in.screens, {pet.x, pet.y}, H);
         pet.screenMin = walkable.min;
         pet.screenMax = walkable.max;
     }
 
+    // The pointer's offset from the pet's eyes in the points of its drawing, so the eyes and
+    // the turn follow it alike at every size.
     const Vec2 m = in.pointer;
-    const double dx = m.x - pet.x;
-    const double dy = m.y - (pet.y + 0.62 * H);
+    const double dx = (m.x - pet.x) / pet.size;
+    const double dy = (m.y - (pet.y + 0.62 * H)) / pet.size;
     pet.lookTowards(Pet::gazeTowards(dx, dy), kFrame);
     if (pet.mode == Mode::idle) pet.updateTurn(dx, dy, kFrame);
 
@@ -282,12 +292,12 @@ int AppDelegate::framesToWait() {
 
 void AppDelegate::petting(PetWithTimers& f, Vec2 m, double idle) const {
     Pet& pet = f.pet;
-    const double H = c.heightPt;
+    const double H = heightOf(pet);
     const double dt = kFrame;
     // A user away strokes nothing, wherever the pointer was left (a Wayland session's X server
     // may go on placing it over the pet after it went to another app's window).
     const bool inside = idle <= platform_.awaySeconds && std::abs(m.x - pet.x) < 0.38 * H &&
-                        m.y > pet.y + 0.08 * H && m.y < pet.y + 0.9 * H + c.hover;
+                        m.y > pet.y + 0.08 * H && m.y < pet.y + 0.9 * H + c.hover * pet.size;
     f.petCool = std::max(f.petCool - dt, 0.0);
     if (inside) {
         f.petT += dt;
@@ -341,7 +351,7 @@ void AppDelegate::oncePerSecond(double elapsed, double idle) {
 
 // Asks for the window at the pet_, remembering since when it has been asked for that place.
 void AppDelegate::placeWindow(double now) {
-    const Vec2 origin{pet_.x - kPetCx, pet_.y - kGroundY};
+    const Vec2 origin = windowOrigin();
     if (origin.x != askedOrigin_.x || origin.y != askedOrigin_.y) {
         askedOrigin_ = origin;
         askedSince_ = now;
@@ -353,7 +363,7 @@ void AppDelegate::landWhenScreensChange(double now, const std::vector<Screen>& s
     if (screens == screens_) return;
     screens_ = screens;
     if (screens.empty() || pet_.mode == Mode::drag) return;
-    const Vec2 ground = nearestGroundPoint(screens, {pet_.x, pet_.y}, c.heightPt);
+    const Vec2 ground = nearestGroundPoint(screens, {pet_.x, pet_.y}, heightOf(pet_));
     pet_.x = ground.x;
     pet_.y = ground.y;
     askedSince_ = now;
@@ -366,11 +376,12 @@ void AppDelegate::landWhenScreensChange(double now, const std::vector<Screen>& s
 // moved since (it is asked for a new place this frame).
 void AppDelegate::followWindow(double now) {
     if (pet_.mode == Mode::drag || now - askedSince_ < 0.5) return;
-    if (pet_.x - kPetCx != askedOrigin_.x || pet_.y - kGroundY != askedOrigin_.y) return;  // moved
+    const Vec2 asked = windowOrigin();
+    if (asked.x != askedOrigin_.x || asked.y != askedOrigin_.y) return;  // moved
     const std::optional<Vec2> real = windowOffAskedPlace();
     if (!real) return;
-    pet_.x = real->x + kPetCx;
-    pet_.y = real->y + kGroundY;
+    pet_.x = real->x + kPetCx * pet_.size;
+    pet_.y = real->y + kGroundY * pet_.size;
 }
 
 std::optional<Vec2> AppDelegate::windowOffAskedPlace() const {
@@ -381,11 +392,14 @@ std::optional<Vec2> AppDelegate::windowOffAskedPlace() const {
 
 // The box around the pet's body that takes clicks, in window points: a character height
 // wide about the ground point, from 6 points below the ground line to 1.05 heights (and
-// the hover) above it. The ground point never moves inside the window, so neither does it.
+// the hover) above it, all at the pet's size. The ground point never moves inside the window,
+// so neither does it.
 ScreenRect AppDelegate::inputBox() const {
+    const double k = pet_.size;
     const double H = c.heightPt;
     const double bottom = kGroundY - 6;
-    return ScreenRect::of(kPetCx - 0.5 * H, bottom, H, kGroundY + 1.05 * H + c.hover - bottom);
+    return ScreenRect::of(k * (kPetCx - 0.5 * H), k * bottom, k * H,
+                          k * (kGroundY + 1.05 * H + c.hover - bottom));
 }
 
 void AppDelegate::onClick() {
@@ -444,6 +458,9 @@ void AppDelegate::perform(MenuAction action, const std::string& value) {
             break;
         case MenuAction::doFullscreenHide:
             doFullscreenHide();
+            break;
+        case MenuAction::doSize:
+            doSize(value);
             break;
         case MenuAction::doCallPartner:
             doCallPartner();
@@ -505,7 +522,7 @@ Reaction AppDelegate::react(const std::string& key) {
 void AppDelegate::doWalk() {
     const std::vector<Screen> screens = platform_.desktop->screens();
     const Span walkable = screens.empty() ? Span{pet_.x, pet_.x}
-                                          : walkableSpan(screens, {pet_.x, pet_.y}, c.heightPt);
+                                          : walkableSpan(screens, {pet_.x, pet_.y}, heightOf(pet_));
     const double mid = (walkable.min + walkable.max) / 2;
     pet_.startWalk(pet_.x > mid ? -1 : 1, 3.5);
     hearPet();
@@ -527,6 +544,18 @@ void AppDelegate::doAutostart() {
 
 void AppDelegate::doFullscreenHide() {
     toggle(Settings::kFullscreenHideOff);
+    rebuildStatusMenu();
+}
+
+void AppDelegate::doSize(const std::string& key) {
+    const PetSize* chosen = petSizeNamed(key);
+    if (!chosen) return;
+    storePetSize(*platform_.settings, *chosen);
+    // The window grows or shrinks about the pet's ground point, which stays.
+    pet_.size = chosen->scale;
+    platform_.window->setSize(pet_.size);
+    platform_.window->setInputBox(inputBox());
+    placeWindow();
     rebuildStatusMenu();
 }
 

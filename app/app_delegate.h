@@ -97,6 +97,9 @@ class AppDelegate {
     void doAutostart();
     // Turns hiding while a fullscreen window is in front (on by default) off or on again.
     void doFullscreenHide();
+    // Stands the pet at the size called `key` ("small", "medium" or "large"; anything else
+    // changes nothing), kept in the settings.
+    void doSize(const std::string& key);
     void doCallPartner();
     void doPairGreet() { pairDo("greet"); }
     void doPairDance() { pairDo("dance"); }
@@ -198,6 +201,10 @@ class AppDelegate {
     // any input.
     void oncePerSecond(double elapsed, double idle);
     ScreenRect inputBox() const;
+    // The character's height on screen at `pet`'s size, points.
+    double heightOf(const Pet& pet) const { return c.heightPt * pet.size; }
+    // The window's bottom-left for the pet where it stands (global points, y up).
+    Vec2 windowOrigin() const;
     void placeWindow(double now);
     // After the monitors changed, the pet lands on the ground of the one nearest to it, and
     // its window's place is asked anew (the old one may mean another place now).

@@ -1,6 +1,7 @@
 // The menu as it stands at the moment it is built.
 #include "app/accounts.h"
 #include "app/app_delegate.h"
+#include "app/pet_sizes.h"
 
 namespace pets {
 
@@ -36,6 +37,17 @@ Menu pairItems(bool alive) {
     for (const auto& [title, action] : actions)
         items.push_back(item(title, alive ? action : MenuAction::none));
     return items;
+}
+
+Menu sizeItems(double current) {
+    Menu sizes;
+    for (const PetSize& size : kPetSizes) {
+        MenuItem choice = item(size.title, MenuAction::doSize, size.key);
+        choice.choice = true;
+        choice.chosen = size.scale == current;
+        sizes.push_back(std::move(choice));
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -75,6 +87,7 @@ Menu AppDelegate::buildMenu() const {
     menu.push_back(item(setting(Settings::kFullscreenHideOff) ? "全屏时隐藏：已关（点我打开）"
                                                               : "全屏时隐藏：已开（点我关闭）",
                         MenuAction::doFullscreenHide));
+    menu.push_back({.title = "大小", .submenu = sizeItems(pet_.size)});
     menu.push_back(MenuItem::sep());
     menu.push_back({.title = "去账号看看", .submenu = accountItems(c)});
     menu.push_back(MenuItem::sep());

@@ -16,6 +16,7 @@ enum class MenuAction {
     doVoice,
     doAutostart,
     doFullscreenHide,
+    doSize,
     doCallPartner,
     doPairGreet,
     doPairDance,
@@ -32,9 +33,12 @@ enum class MenuAction {
 struct MenuItem {
     std::string title = {};
     MenuAction action = MenuAction::none;
-    std::string value = {};  // the represented object (a pose key, a URL); empty when none
+    std::string value = {};  // the represented object (a pose key, a URL, a size); empty when none
     std::vector<MenuItem> submenu = {};
     bool separator = false;
+    // One of a few choices, shown with a check mark where it is the one chosen.
+    bool choice = false;
+    bool chosen = false;
 
     static MenuItem sep() { return {.separator = true}; }
     bool enabled() const { return action != MenuAction::none || !submenu.empty(); }

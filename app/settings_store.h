@@ -14,11 +14,14 @@ class SettingsStore {
     virtual void setBool(const std::string& key, bool value) = 0;
 };
 
-// The keys; each names the off state, so every feature is on by default.
+// The keys; each names the off state, so every feature is on by default (and the pet stands
+// at its medium size).
 namespace Settings {
 inline constexpr const char* kAutoSleepOff = "autoSleepOff";
 inline constexpr const char* kFullscreenHideOff = "fullscreenHideOff";
 inline constexpr const char* kRemindOff = "remindOff";
+inline constexpr const char* kSizeLarge = "sizeLarge";
+inline constexpr const char* kSizeSmall = "sizeSmall";
 inline constexpr const char* kVoiceMuted = "voiceMuted";
 inline constexpr const char* kWelcomeShown = "welcomeShown.v1";
 }  // namespace Settings

@@ -1,6 +1,6 @@
 #pragma once
 // The pet window: borderless, transparent, above normal windows, on every workspace, never
-// focused, kWinW × kWinH points (pet/window_geometry.h).
+// focused, kWinW × kWinH points (pet/window_geometry.h) times the pet's size.
 
 #include "app/geometry.h"
 #include "pet/window_geometry.h"
@@ -16,6 +16,9 @@ class WindowHost {
     virtual void show() = 0;
     // Takes the window off the screen until show().
     virtual void hide() = 0;
+    // Sizes the window for a pet of size `size` (Pet::size): kWinW × kWinH points times it.
+    // Its bottom-left corner stays until the next moveTo().
+    virtual void setSize(double size) = 0;
     // Moves the window's bottom-left corner to (x, y), global points, y up; never constrained.
     virtual void moveTo(double x, double y) = 0;
     // Where the window's bottom-left corner really is, global points, y up, as the window

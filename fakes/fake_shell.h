@@ -23,6 +23,7 @@ class FakeWindow final : public WindowHost {
         boxWhenShown = inputBox;
     }
     void hide() override { shown = false; }
+    void setSize(double s) override { size = s; }
     void moveTo(double x, double y) override { asked = {x, y}; }
     Vec2 origin() const override { return placed.value_or(asked); }
     void setInputBox(const ScreenRect& box) override { inputBox = box; }
@@ -46,6 +47,7 @@ class FakeWindow final : public WindowHost {
     // (their times ahead); null: every frame would (the pet never waits).
     std::function<bool(const Pet&, const std::vector<double>& before)> look;
     std::vector<double> lookedAhead;  // the frames the look-ahead found, seconds ahead
+    double size = 1;
     Vec2 asked{0, 0};
     std::optional<Vec2> placed;  // where a window manager keeps the window instead
     ScreenRect inputBox;         // null until set

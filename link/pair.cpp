@@ -12,8 +12,8 @@ constexpr double kBeside = 175;  // points from the partner
 constexpr double kMargin = 90;   // points kept from the screen limits
 constexpr double kHug = 52;      // points from the midpoint
 
-bool nearLimit(double target, double lo, double hi) {
-    return target < lo + kMargin || target > hi - kMargin;
+bool nearLimit(double target, double lo, double hi, double margin) {
+    return target < lo + margin || target > hi - margin;
 }
 
 }  // namespace
@@ -64,21 +64,26 @@ double apartDir(double x, double px, bool greaterId) {
     return greaterId ? -1 : 1;
 }
 
-double apartTarget(double px, double d, double lo, double hi) {
-    double target = px + kBeside * d;
-    if (nearLimit(target, lo, hi)) target = px - kBeside * d;
-    return std::max(lo + kMargin, std::min(target, hi - kMargin));
+double apartTarget(double px, double d, double lo, double hi, Sizes sizes) {
+    const double beside = kBeside * sizes.between();
+    const double margin = kMargin * sizes.own;
+    double target = px + beside * d;
+    if (nearLimit(target, lo, hi, margin)) target = px - beside * d;
+    return std::max(lo + margin, std::min(target, hi - margin));
 }
 
-double callTarget(double x, double cx, double lo, double hi) {
-    const double s = x >= cx ? kBeside : -kBeside;
+double callTarget(double x, double cx, double lo, double hi, Sizes sizes) {
+    const double beside = kBeside * sizes.between();
+    const double s = x >= cx ? beside : -beside;
     const double target = cx + s;
-    return nearLimit(target, lo, hi) ? cx - s : target;
+    return nearLimit(target, lo, hi, kMargin * sizes.own) ? cx - s : target;
 }
 
-HugTargets hugTargets(double x, double px) {
+HugTargets hugTargets(double x, double px, Sizes sizes) {
     const double m = (x + px) / 2;
-    return x <= px ? HugTargets{m - kHug, m + kHug} : HugTargets{m + kHug, m - kHug};
+    const double own = kHug * sizes.own;
+    const double partner = kHug * sizes.partner;
+    return x <= px ? HugTargets{m - own, m + partner} : HugTargets{m + own, m - partner};
 }
 
 }  // namespace pets::Pair

@@ -24,21 +24,30 @@ std::optional<JointStep> jointStep(const std::string& action, bool naughty);
 // "reconcile"; none for any other command.
 std::optional<std::string> answer(const std::string& command);
 
+// How big the two pets stand (Pet::size of each): a distance between them grows with the
+// mean of both sizes, one from the screen's limits with the pet's own.
+struct Sizes {
+    double own = 1;
+    double partner = 1;
+    double between() const { return (own + partner) / 2; }
+};
+
 // Which way a pet at `x` steps aside from a partner at `px`: away from it, or, when the two
 // stand level (within 1 pt), left for the greater id and right for the other.
 double apartDir(double x, double px, bool greaterId);
 // Where a pet stepping aside in direction `d` stops: 175 pt beyond the partner, on the
-// partner's other side when that falls within 90 pt of a limit, clamped 90 pt inside them.
-double apartTarget(double px, double d, double lo, double hi);
+// partner's other side when that falls within 90 pt of a limit, clamped 90 pt inside them
+// (both distances at size 1).
+double apartTarget(double px, double d, double lo, double hi, Sizes sizes = {});
 // Where a pet at `x` called by a partner at `cx` goes: 175 pt from it on the side the pet is
 // on, or on the other side when that falls within 90 pt of a limit; never clamped.
-double callTarget(double x, double cx, double lo, double hi);
+double callTarget(double x, double cx, double lo, double hi, Sizes sizes = {});
 
 struct HugTargets {
     double own;
     double partner;
 };
-// Each pet of a hug stops 52 pt from the midpoint, on its own side.
-HugTargets hugTargets(double x, double px);
+// Each pet of a hug stops 52 pt (at its size) from the midpoint, on its own side.
+HugTargets hugTargets(double x, double px, Sizes sizes = {});
 
 }  // namespace pets::Pair

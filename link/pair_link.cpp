@@ -32,7 +32,8 @@ void PairLink::recv(const BusMessage& message) {
     const std::optional<double> x = numberAt(message, "x");
     const std::optional<double> y = numberAt(message, "y");
     if (*type == "state" && x && y) {
-        partnerPos = Position{*x, *y, now_()};
+        const double size = numberAt(message, "size").value_or(1);
+        partnerPos = Position{*x, *y, now_(), size > 0 && size <= 4 ? size : 1};
         partnerSleeping = boolAt(message, "sleep").value_or(false);
         partnerWelcoming = boolAt(message, "welcome").value_or(false);
         partnerBusy = boolAt(message, "busy").value_or(false);

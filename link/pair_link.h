@@ -17,11 +17,13 @@ namespace pets {
 class PairLink {
   public:
     // The partner's last reported position (global points, y up) and when it arrived, on
-    // this app's own clock.
+    // this app's own clock, with the size it stands at (Pet::size; 1 from a partner that does
+    // not say).
     struct Position {
         double x;
         double y;
         double at;
+        double size = 1;
     };
 
     // Listens on `bus` until destroyed; `now` gives monotonic seconds.

@@ -22,7 +22,7 @@ constexpr double kMakeUpDelay = 2.6;
 constexpr double kReactCooldown = 8;
 constexpr double kCallDelayAwake = 0.2;
 constexpr double kCallDelayWoken = 1.0;
-// Points.
+// Points at size 1.
 constexpr double kOverlapX = 170;
 constexpr double kOverlapY = 140;
 constexpr double kShortestStep = 4;
@@ -56,7 +56,8 @@ void Partner::report() {
     const double now = hooks_.now();
     if (now - lastStateSent_ > kStateEvery) {
         lastStateSent_ = now;
-        BusMessage state = {{"x", pet_.x}, {"y", pet_.y}, {"sleep", pet_.mode == Mode::sleep}};
+        BusMessage state = {
+            {"x", pet_.x}, {"y", pet_.y}, {"size", pet_.size}, {"sleep", pet_.mode == Mode::sleep}};
         if (welcoming_) state["welcome"] = true;
         if (hidden_) state["busy"] = true;
         link_.send("state", std::move(state));
@@ -73,9 +74,14 @@ double Partner::quietUntil() const {
 
 // Both pets closer than the overlap distances; only while the link is alive (it knows where
 // the partner is).
+Pair::Sizes Partner::sizes() const {
+    return {pet_.size, link_.partnerPos ? link_.partnerPos->size : 1};
+}
+
 bool Partner::overlapsPartner() const {
-    return std::abs(pet_.x - link_.partnerPos->x) < kOverlapX &&
-           std::abs(pet_.y - link_.partnerPos->y) < kOverlapY;
+    const double between = sizes().between();
+    return std::abs(pet_.x - link_.partnerPos->x) < kOverlapX * between &&
+           std::abs(pet_.y - link_.partnerPos->y) < kOverlapY * between;
 }
 
 void Partner::announce(const std::string& name) {
@@ -103,7 +109,7 @@ void Partner::keepApart() {
     if (!greater && now - *overlapSince_ <= kLowerIdWaits) return;
     const double px = link_.partnerPos->x;
     const double d = Pair::apartDir(pet_.x, px, greater);
-    const double target = Pair::apartTarget(px, d, pet_.screenMin, pet_.screenMax);
+    const double target = Pair::apartTarget(px, d, pet_.screenMin, pet_.screenMax, sizes());
     if (std::abs(target - pet_.x) >= kShortestStep) walkTo(target, nullptr);
     overlapSince_.reset();
 }
@@ -139,7 +145,7 @@ void Partner::start(const std::string& action) {
 }
 
 void Partner::hug(double px) {
-    const Pair::HugTargets targets = Pair::hugTargets(pet_.x, px);
+    const Pair::HugTargets targets = Pair::hugTargets(pet_.x, px, sizes());
     link_.send("cmd", {{"cmd", std::string("walkTo")}, {"x", targets.partner}});
     walkToThenLove(targets.own);
 }
@@ -201,7 +207,7 @@ void Partner::answerCall(const BusMessage& msg, double px) {
         hooks_.play("wake");
     }
     const double cx = numberAt(msg, "x").value_or(px);
-    const double target = Pair::callTarget(pet_.x, cx, pet_.screenMin, pet_.screenMax);
+    const double target = Pair::callTarget(pet_.x, cx, pet_.screenMin, pet_.screenMax, sizes());
     busyFor(kBusyAfterCall);
     later(wasAsleep ? kCallDelayWoken : kCallDelayAwake,
           [target, cx](Partner& partner) { partner.greetingWalk(target, cx); });
@@ -212,7 +218,7 @@ void Partner::greetingWalk(double target, double cx) {
         faceTo(cx);
         poseAndSound("happy");
     };
-    if (std::abs(pet_.x - target) > kWalkIfFartherThan) {
+    if (std::abs(pet_.x - target) > kWalkIfFartherThan * pet_.size) {
         walkTo(target, greet);
     } else {
         greet();

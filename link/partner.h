@@ -12,6 +12,7 @@
 #include <string>
 
 #include "link/bus_transport.h"
+#include "link/pair.h"
 #include "link/pair_link.h"
 #include "link/scheduler.h"
 #include "pet/pet.h"
@@ -84,6 +85,8 @@ class Partner {
 
   private:
     bool overlapsPartner() const;
+    // This pet's size and the partner's last reported one.
+    Pair::Sizes sizes() const;
     void handle(const BusMessage& msg);
     void answerEvent(const std::string& name, double px);
     void obey(const std::string& cmd, const BusMessage& msg, double px);

@@ -13,8 +13,8 @@ Pet::Pet(Char character, std::shared_ptr<Random> rng)
 }
 
 double Pet::walkSpeed() const {
-    if (c().hover > 0 || c().sideLegs.empty()) return 62;
-    return c().legStride * 4.4 * (c().heightPt / frontPixels.value_or(1000) * c().sideRel);
+    if (c().hover > 0 || c().sideLegs.empty()) return 62 * size;
+    return c().legStride * 4.4 * (c().heightPt / frontPixels.value_or(1000) * c().sideRel) * size;
 }
 
 void Pet::setIdle() {

@@ -49,6 +49,10 @@ class Pet {
     double vx = 0;    // drag velocity, points per second
     double screenMin = 0;
     double screenMax = 2000;
+    // How big the pet stands on screen: screen points per point of its own drawing (the
+    // window, the character's height, the motion record's offsets), 1 at the medium size.
+    // Global positions and speeds are screen points.
+    double size = 1;
     // What the pet did that others may hear of, oldest first, until its owner takes them: a
     // pose played for the user, a walk, falling asleep, waking, a bite, a zap, a song ending.
     std::vector<std::string> events;
@@ -80,7 +84,7 @@ class Pet {
     // of it).
     const Char& c() const { return *char_; }
     bool isDragging() const { return mode == Mode::drag; }
-    // Points per second.
+    // Screen points per second.
     double walkSpeed() const;
 
     void setIdle();

@@ -141,7 +141,7 @@ void Pet::stepWalk(double dt) {
         return;
     }
     walkLeft -= dt;
-    if (walkLeft <= 0 || x < screenMin + 60 || x > screenMax - 60) setIdle();
+    if (walkLeft <= 0 || x < screenMin + 60 * size || x > screenMax - 60 * size) setIdle();
 }
 
 void Pet::stepPose(double dt) {

@@ -210,7 +210,7 @@ FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio, ArtOutlines
     probe.key = std::to_string(static_cast<int>(pet.mode));
     probe.key += body.front ? "f" : pet.turn > 0 ? "r" : "l";
     probe.key += m.happy ? "h" : "-";
-    Prober out(probe, ratio);
+    Prober out(probe, ratio * pet.size);  // device pixels a point of the pet's drawing
     if (body.view) {
         probeBody(out, body);
         probeFlaps(out, pet, m, body);

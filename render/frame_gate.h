@@ -38,8 +38,8 @@ struct FrameProbe {
     double shift = 0.5;  // gateShift() of the ratio probed
 };
 
-// The probe of `pet`'s frame at `ratio` device pixels a point, the body's outline from
-// `outlines` (null: no body is probed).
+// The probe of `pet`'s frame at `ratio` device pixels a screen point (the pet drawn at its
+// size), the body's outline from `outlines` (null: no body is probed).
 FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio, ArtOutlines* outlines);
 
 // Whether the frame probed as `now` would differ visibly from the one probed as `shown`.

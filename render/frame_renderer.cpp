@@ -18,7 +18,8 @@ int devicePixels(double points, double ratio) {
 }  // namespace
 
 void renderFrame(QImage& image, const Pet& pet, ArtStore& store, double devicePixelRatio) {
-    const QSize size(devicePixels(kWinW, devicePixelRatio), devicePixels(kWinH, devicePixelRatio));
+    const QSize size(devicePixels(kWinW * pet.size, devicePixelRatio),
+                     devicePixels(kWinH * pet.size, devicePixelRatio));
     if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied)
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     if (image.devicePixelRatio() != devicePixelRatio) image.setDevicePixelRatio(devicePixelRatio);
@@ -26,6 +27,9 @@ void renderFrame(QImage& image, const Pet& pet, ArtStore& store, double devicePi
 
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // The pet's own points: the artwork and caches follow the device transform, so a larger
+    // pet is drawn from the artwork at the resolution it needs.
+    painter.scale(pet.size, pet.size);
     Canvas g(painter, kWinH);
     Painter::draw(g, pet, store);
 }

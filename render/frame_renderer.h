@@ -11,8 +11,9 @@ namespace pets {
 
 class Pet;
 
-// Renders one frame of `pet` (window-sized, transparent background) into `image` at
-// `devicePixelRatio` device pixels per point, at least 1 (as on every screen). `image` is
+// Renders one frame of `pet` (window-sized: kWinW × kWinH points of the pet's drawing times
+// its size, transparent background) into `image` at `devicePixelRatio` device pixels per
+// screen point, at least 1 (as on every screen). `image` is
 // reused while its size, format and ratio fit, so a steady frame allocates no image; keep
 // no other copy of it across frames (a shared image is copied before it is painted).
 //

@@ -66,17 +66,14 @@ void FramesAhead::end(const PetFrames& frames, FrameWorker& worker, FramePresent
         return;
     }
     // None kept: all the frames named, drawn in their order.
-    if (scratch_.isNull() || scratch_.devicePixelRatio() != ratio) {
-        scratch_ = QImage(QSize(kWinW, kWinH) * ratio, QImage::Format_ARGB32_Premultiplied);
-        scratch_.setDevicePixelRatio(ratio);
-    }
     worker.run([&] {
         QRect beforeInk = window.ink;
         QRect beforePart = window.part;
         for (const Named& n : named_) {
-            frames.paint(n.pet, scratch_);
+            frames.paint(n.pet, scratch_, ratio);
             const QRect ink = inkInPoints(scratch_);
-            const QRect part = window.fitted && !ink.isEmpty() ? fittedPart(ink) : beforePart;
+            const QRect part =
+                window.fitted && !ink.isEmpty() ? fittedPart(ink, window.frame) : beforePart;
             const QRect area = part != beforePart ? part : ink.united(beforeInk) & part;
             const std::uint32_t id = presenter.keep(scratch_, toDevice(area, ratio));
             if (id == 0) break;

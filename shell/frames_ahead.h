@@ -35,6 +35,7 @@ class FramesAhead {
     };
     // The window a look-ahead's frames are drawn for.
     struct Window {
+        QSize frame;  // the whole frame's size, window points
         QRect ink;    // where the frame on screen draws, frame points
         QRect part;   // the part of the frame the window shows
         bool shapes;  // each frame's silhouette is kept too (no compositor)

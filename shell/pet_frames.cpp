@@ -40,8 +40,8 @@ bool PetFrames::dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& 
     return false;
 }
 
-void PetFrames::paint(const Pet& pet, QImage& target) const {
-    renderFrame(target, pet, store_, target.devicePixelRatio());
+void PetFrames::paint(const Pet& pet, QImage& target, double ratio) const {
+    renderFrame(target, pet, store_, ratio);
 }
 
 }  // namespace pets

@@ -32,11 +32,13 @@ class PetFrames {
     // Whether a frame of `pet` (a copy stepped ahead) at `ratio` would be due, the frames this
     // look-ahead found due before it counting as shown; `key` is then the frame's key.
     bool dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& key);
-    // Draws the whole frame of `pet` (the pet on screen or a copy) into `target` (kWinW ×
-    // kWinH points at the image's device pixel ratio, transparent where there is no pet). On
-    // the frame worker thread, while the window waits.
-    void paint(const Pet& pet, QImage& target) const;
-    void paint(QImage& target) const { paint(pet_, target); }
+    // Draws the whole frame of `pet` (the pet on screen or a copy) into `target`, made the
+    // frame's size (renderFrame()) at `ratio` device pixels a point, transparent where there
+    // is no pet. On the frame worker thread, while the window waits.
+    void paint(const Pet& pet, QImage& target, double ratio) const;
+    void paint(QImage& target, double ratio) const { paint(pet_, target, ratio); }
+    // The next due() draws, whatever the gate says (the window changed its size).
+    void redrawAll() { gate_.forget(); }
 
   private:
     // Nothing of the pet can be seen.

@@ -20,7 +20,6 @@ namespace pets {
 
 namespace {
 
-const QSize kWinSize(kWinW, kWinH);
 constexpr qint64 kShapeEveryMs = 100;  // the least time between two shapes sent
 
 // Milliseconds on the monotonic clock, which setting the system clock does not move.
@@ -49,18 +48,46 @@ PetWindow::PetWindow() {
     setSurfaceType(QSurface::RasterSurface);
     // Shown without taking the focus from the window that has it (Qt's xcb property).
     setProperty("_q_showWithoutActivating", true);
-    shown_ = QRect(QPoint(0, 0), kWinSize);
-    resize(kWinSize);
+    sizeFrame();
+}
+
+PetWindow::~PetWindow() = default;
+
+QSize PetWindow::frameSize() const {
+    return {static_cast<int>(std::lround(kWinW * size_)),
+            static_cast<int>(std::lround(kWinH * size_))};
+}
+
+void PetWindow::sizeFrame() {
+    const QSize size = frameSize();
+    shown_ = QRect(QPoint(0, 0), size);
     if (!fitsToPet_) {
-        setMinimumSize(kWinSize);
-        setMaximumSize(kWinSize);
+        setMinimumSize(size);
+        setMaximumSize(size);
     }
-    frame_ = QImage(kWinSize * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    resize(size);
+    frame_ = QImage(size * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     frame_.setDevicePixelRatio(devicePixelRatio());
     frame_.fill(Qt::transparent);
 }
 
-PetWindow::~PetWindow() = default;
+// Nothing kept fits the new size: the next frame is drawn afresh and shown over all of it.
+void PetWindow::setSize(double size) {
+    if (size == size_) return;
+    size_ = size;
+    if (presenter_) {
+        ahead_.clear(*presenter_);
+        if (shownKept_) presenter_->drop(*shownKept_);
+    }
+    shownKept_.reset();
+    sizeFrame();
+    lastInk_ = shown_;
+    silhouette_.clear();
+    runs_.clear();
+    inputBoxRatio_ = 0;
+    position_ = QPoint(-1, -1);  // the next moveTo() places it
+    if (frames_) frames_->redrawAll();
+}
 
 // The first time, before the window is mapped, its kind and presenter; shown again after
 // hide(), its first expose shows the frame it showed.
@@ -77,8 +104,9 @@ void PetWindow::show() {
 }
 
 void PetWindow::moveTo(double x, double y) {
-    const QPoint target(static_cast<int>(std::lround(x)),
-                        static_cast<int>(std::lround(primaryBottomEdge() - (y + kWinH))));
+    const QPoint target(
+        static_cast<int>(std::lround(x)),
+        static_cast<int>(std::lround(primaryBottomEdge() - (y + frameSize().height()))));
     if (target == position_) return;
     position_ = target;
     setPosition(target + shown_.topLeft());
@@ -105,7 +133,7 @@ bool PetWindow::drawsAhead(const Pet& pet, double ahead) {
 void PetWindow::endLookAhead() {
     if (frames_ && drawsFramesAhead())
         ahead_.end(*frames_, worker_, *presenter_, devicePixelRatio(),
-                   {lastInk_, shown_, !compositor_, fitsToPet_});
+                   {frameSize(), lastInk_, shown_, !compositor_, fitsToPet_});
 }
 
 bool PetWindow::drawsFramesAhead() const {
@@ -119,7 +147,8 @@ QPoint PetWindow::windowAt() const {
 // Qt keeps the geometry as the window system reports it in configure events.
 Vec2 PetWindow::origin() const {
     const QPoint topLeft = geometry().topLeft() - shown_.topLeft();
-    return {static_cast<double>(topLeft.x()), primaryBottomEdge() - (topLeft.y() + kWinH)};
+    return {static_cast<double>(topLeft.x()),
+            primaryBottomEdge() - (topLeft.y() + frameSize().height())};
 }
 
 void PetWindow::setInputBox(const ScreenRect& box) {
@@ -140,7 +169,8 @@ void PetWindow::applyInputBox() {
     const qreal ratio = devicePixelRatio();
     if (inputBox_.null || ratio == inputBoxRatio_ || fitsToPet_) return;
     inputBoxRatio_ = ratio;
-    const QRectF points(inputBox_.x, kWinH - inputBox_.maxY(), inputBox_.w, inputBox_.h);
+    const QRectF points(inputBox_.x, frameSize().height() - inputBox_.maxY(), inputBox_.w,
+                        inputBox_.h);
     if (x11::active()) {
         x11::setInputRegion(
             winId(), QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect());
@@ -152,7 +182,7 @@ void PetWindow::applyInputBox() {
 void PetWindow::requestRedraw() {
     const qreal ratio = devicePixelRatio();
     if (frame_.devicePixelRatio() != ratio) {
-        frame_ = QImage(kWinSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame_ = QImage(frameSize() * ratio, QImage::Format_ARGB32_Premultiplied);
         frame_.setDevicePixelRatio(ratio);
         if (presenter_) ahead_.clear(*presenter_);
         applyInputBox();
@@ -179,7 +209,7 @@ void PetWindow::requestRedraw() {
     }
     QRect ink;
     worker_.run([&] {
-        frames_->paint(frame_);
+        frames_->paint(frame_, ratio);
         ink = inkBounds(frame_);
     });
     if (!compositor_) {
@@ -231,7 +261,7 @@ void PetWindow::exposeEvent(QExposeEvent*) {
 // and effects; fittedPart()); the frame stays where it was on the screen. True when the window
 // changed: it then shows all of its part anew.
 bool PetWindow::fitToPet(const QRect& drawn) {
-    if (drawn.isEmpty() || !showPart(fittedPart(drawn))) return false;
+    if (drawn.isEmpty() || !showPart(fittedPart(drawn, frameSize()))) return false;
     present(shown_);
     return true;
 }

@@ -36,6 +36,7 @@ class PetWindow final : public QWindow, public WindowHost {
 
     void show() override;
     void hide() override { QWindow::hide(); }
+    void setSize(double size) override;
     void moveTo(double x, double y) override;
     Vec2 origin() const override;
     void setInputBox(const ScreenRect& box) override;
@@ -72,9 +73,14 @@ class PetWindow final : public QWindow, public WindowHost {
     bool drawsFramesAhead() const;
     // The frame's device pixel at the window's top-left.
     QPoint windowAt() const;
+    // The whole frame's size, window points: the pet's window at its size.
+    QSize frameSize() const;
+    // The window and the frame for the pet's size: all of the frame shown, transparent.
+    void sizeFrame();
 
     PetGestures gestures_;
-    QImage frame_;  // the last frame rendered, the whole window's at its device pixel ratio
+    double size_ = 1;  // the pet's (Pet::size)
+    QImage frame_;     // the last frame rendered, the whole window's at its device pixel ratio
     std::unique_ptr<FramePresenter> presenter_;  // once the window exists
     std::function<void()> onFirstPaint_;
     FramesAhead ahead_;

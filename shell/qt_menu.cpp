@@ -17,6 +17,10 @@ void fill(QMenu& target, const Menu& menu, const MenuCommand& run) {
         }
         QAction* action = target.addAction(title);
         action->setEnabled(item.enabled());
+        if (item.choice) {
+            action->setCheckable(true);
+            action->setChecked(item.chosen);
+        }
         if (item.enabled()) {
             QObject::connect(action, &QAction::triggered,
                              [run, a = item.action, v = item.value] { run(a, v); });

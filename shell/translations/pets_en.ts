@@ -149,6 +149,22 @@
         <translation>Hide during fullscreen: on (click to turn off)</translation>
     </message>
     <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Large</translation>
+    </message>
+    <message>
         <source>开机启动：已关（点我打开）</source>
         <translation>Start at login: off (click to turn on)</translation>
     </message>

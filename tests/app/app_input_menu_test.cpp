@@ -153,20 +153,20 @@ TEST(AppMenu, HoldsEveryCommandInOrder) {
         (std::vector<std::string>{"动作", "---", "飞一飞", "睡觉", "自动睡觉：已开（久不操作就睡）",
                                   "整点提醒：已开（整点和久坐提醒）", "声音：已开（点我关闭）",
                                   "开机启动：已关（点我打开）", "全屏时隐藏：已开（点我关闭）",
-                                  "---", "去账号看看", "---", "回到角落", "退出"}));
+                                  "大小", "---", "去账号看看", "---", "回到角落", "退出"}));
     const Menu menu = f.app->buildMenu();
     ASSERT_EQ(menu[0].submenu.size(), c.poses.size());
     for (std::size_t i = 0; i < c.poses.size(); ++i) {
         EXPECT_EQ(menu[0].submenu[i].title, c.poses[i].label);
         EXPECT_EQ(menu[0].submenu[i].value, c.poses[i].key);
     }
-    const Menu& accounts = menu[10].submenu;
+    const Menu& accounts = menu[11].submenu;
     ASSERT_EQ(accounts.size(), 2u);
     EXPECT_EQ(accounts[0].title, "朵朵和糯糯 · 抖音");
     EXPECT_EQ(accounts[1].title, "朵朵和糯糯 · 小红书");
     EXPECT_EQ(accounts[0].value.rfind("https://", 0), 0u);
     EXPECT_FALSE(menu[1].enabled());
-    EXPECT_TRUE(menu[12].enabled());
+    EXPECT_TRUE(menu[13].enabled());
 }
 
 TEST(AppMenu, LabelsFollowTheCharacterAndItsState) {
@@ -176,7 +176,8 @@ TEST(AppMenu, LabelsFollowTheCharacterAndItsState) {
     EXPECT_EQ(t[2], "走一走");                      // a character that does not hover walks
     EXPECT_EQ(t[6], "开机启动：已关（点我打开）");  // no sounds: no sound entry before it
     EXPECT_EQ(t[7], "全屏时隐藏：已开（点我关闭）");
-    EXPECT_EQ(t[8], "---");
+    EXPECT_EQ(t[8], "大小");
+    EXPECT_EQ(t[9], "---");
     const Menu menu = f.app->buildMenu();
     EXPECT_EQ(titled(menu, "去账号看看").submenu[0].title, "果果 · 抖音");
 }

@@ -21,6 +21,7 @@ TEST(PartnerPresence, ReportsThePositionAtOnceThenAboutEvery0Point8Seconds) {
     auto clock = std::make_shared<testing::FakeClock>();
     PairSide a(nuonuoChar(), clock, bus.endpoint());
     a.pet().toggleSleep();
+    a.pet().size = 0.75;
     std::vector<double> sent;
     for (int i = 0; i < 120; ++i) {
         clock->advance(1.0 / 60);
@@ -31,6 +32,7 @@ TEST(PartnerPresence, ReportsThePositionAtOnceThenAboutEvery0Point8Seconds) {
             EXPECT_EQ(numberAt(m, "x"), a.pet().x);
             EXPECT_EQ(numberAt(m, "y"), a.pet().y);
             EXPECT_EQ(boolAt(m, "sleep"), true);
+            EXPECT_EQ(numberAt(m, "size"), 0.75);
         }
         bus.clearLog();
     }
@@ -184,6 +186,21 @@ TEST(PartnerApart, OverlapIsUnder170PointsAcrossAndUnder140Up) {
         t.keepApart();
         EXPECT_EQ(t.pet().mode == Mode::walk, k.overlap) << k.dx << "," << k.dy;
         EXPECT_FALSE(t.a.app->partner()->overlapSince());
+    }
+}
+
+// A large pet beside a medium partner: the two overlap, and step apart, at the mean of their
+// sizes (1.25) times the medium distances.
+TEST(PartnerApart, PetsOfDifferentSizesKeepApartAtDistancesThatFitBoth) {
+    for (const double dx : {212.0, 213.0}) {
+        Apart t;
+        t.pet().size = 1.5;
+        t.a.app->partner()->link().partnerPos = PairLink::Position{700 + dx, 80, t.clock->now(), 1};
+        t.keepApart();
+        EXPECT_EQ(t.pet().mode == Mode::walk, dx < 212.5) << dx;
+        if (t.pet().walkTarget) {
+            EXPECT_EQ(*t.pet().walkTarget, 700 + dx - 175 * 1.25);
+        }
     }
 }
 

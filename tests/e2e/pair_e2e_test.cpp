@@ -466,13 +466,13 @@ TEST_F(PairApps, AnEnglishDesktopReadsEnglishAndAnyOtherTheChinese) {
     const QString chinese =
         "menu 动作|---|飞一飞|睡觉|找朵朵玩（朵朵没在运行）|把朵朵叫出来|自动睡觉：已开（久不操作就"
         "睡）|整点提醒：已开（整点和久坐提醒）|声音：已开（点我关闭）|开机启动：已关（点我打开）|全"
-        "屏时隐藏：已开（点我关闭）|---|去账号看看|---|回到角落|退出";
+        "屏时隐藏：已开（点我关闭）|大小|---|去账号看看|---|回到角落|退出";
     EXPECT_EQ(
         menuIn("en_US.UTF-8"),
         "menu Poses|---|Fly around|Sleep|Play with Duoduo (Duoduo is not running)|Bring "
         "Duoduo out|Sleep when I am away: on (sleeps when you are idle)|Reminders: on (on the "
         "hour and after long sitting)|Sound: on (click to turn off)|Start at login: off "
-        "(click to turn on)|Hide during fullscreen: on (click to turn off)|---|Visit our "
+        "(click to turn on)|Hide during fullscreen: on (click to turn off)|Size|---|Visit our "
         "accounts|---|"
         "Back to the corner|Quit");
     for (const char* language : {"C", "C.UTF-8", "POSIX", "zh_CN.UTF-8", "de_DE.UTF-8"})

@@ -807,8 +807,8 @@ TEST_F(PetApp, AutostartWritesAnEntryThatTheSessionsRunnersStartFromAPathWithSpa
         RunningPet pet(session, true, {}, exe);
         ASSERT_TRUE(pet.ready);
         ASSERT_FALSE(QFile::exists(entry)) << "off by default";
-        chooseFromTheBottom(session, pet, 5);  // 开机启动, above hiding in fullscreen, the
-                                               // accounts, home and quit
+        chooseFromTheBottom(session, pet, 6);  // 开机启动, above hiding in fullscreen, the
+                                               // size, the accounts, home and quit
         ASSERT_TRUE(waitFor([&] { return QFile::exists(entry); }));
         QFile file(entry);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -840,8 +840,42 @@ TEST_F(PetApp, AutostartWritesAnEntryThatTheSessionsRunnersStartFromAPathWithSpa
     // And the switch turns it off again.
     RunningPet pet(session, false, {}, exe);
     ASSERT_TRUE(pet.ready);
-    chooseFromTheBottom(session, pet, 5);
+    chooseFromTheBottom(session, pet, 6);
     EXPECT_TRUE(waitFor([&] { return !QFile::exists(entry); }));
+}
+
+// 大小 → 大 from the menu: the window grows half as large again about the pet's ground point,
+// and takes clicks over the larger body; the next start stands large at once, 1.5 times as far
+// from the right edge.
+TEST_F(PetApp, TheSizeChosenInTheMenuGrowsThePetAndSurvivesARestart) {
+    const auto largeAt = [](int groundX) {
+        return Geometry{groundX - 255, XSession::kHeight + 33 - 570, 510, 570};
+    };
+    {
+        RunningPet pet(session);
+        ASSERT_TRUE(pet.ready);
+        ASSERT_TRUE(pet.pointTo(kPetX, XSession::kHeight - 230, false)) << "above the medium pet";
+        ASSERT_TRUE(pet.pointTo(kPetX, kBodyY, true));
+        session.xdotool({"click", "3"});
+        ASSERT_TRUE(waitFor([&] { return menuIsOpen(session, pet); }));
+        // 大小 is fourth from the end; its submenu opens on 小.
+        session.xdotool(
+            {"key", "--delay", "40", "Up", "Up", "Up", "Up", "Right", "Down", "Down", "Return"});
+        QString w;
+        EXPECT_TRUE(waitFor([&] {
+            return !(w = pet.window()).isEmpty() && session.geometry(w) == largeAt(kPetX);
+        })) << session.geometry(w).x
+            << "," << session.geometry(w).y << " " << session.geometry(w).width;
+        EXPECT_TRUE(pet.pointTo(kPetX, XSession::kHeight - 230, true)) << "the large body";
+        pet.process->terminate();
+        pet.process->waitForFinished(5000);
+    }
+    QSettings stored(session.configHome() + "/mosswick/nuonuopet.ini", QSettings::IniFormat);
+    EXPECT_EQ(stored.value(Settings::kSizeLarge).toString(), "true");
+
+    RunningPet again(session, false);
+    ASSERT_TRUE(again.ready);
+    EXPECT_EQ(session.geometry(again.window()), largeAt(XSession::kWidth - 465));
 }
 
 TEST(PetAppWithoutDisplay, SaysSoAndExits) {

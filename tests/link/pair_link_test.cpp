@@ -67,6 +67,24 @@ TEST(PairLinkRecv, KeepsTheStateOnTheReceiversClock) {
     EXPECT_FALSE(f.link.partnerSleeping) << "a sleep flag that is not a boolean reads as awake";
 }
 
+// The size a partner stands at comes with its position; one that says none, or no size a pet
+// can have, stands at 1.
+TEST(PairLinkRecv, KeepsThePartnersSize) {
+    LinkFixture f;
+    const auto sizeHeard = [&f](std::optional<BusValue> size) {
+        BusMessage state = {{"type", std::string("state")}, {"x", 500.0}, {"y", 80.0}};
+        if (size) state["size"] = *size;
+        f.hear(f.fromPartner(state));
+        return f.link.partnerPos ? f.link.partnerPos->size : -1;
+    };
+    EXPECT_EQ(sizeHeard(1.5), 1.5);
+    EXPECT_EQ(sizeHeard(0.75), 0.75);
+    EXPECT_EQ(sizeHeard(std::nullopt), 1);
+    EXPECT_EQ(sizeHeard(std::string("large")), 1);
+    EXPECT_EQ(sizeHeard(-2.0), 1);
+    EXPECT_EQ(sizeHeard(1e9), 1);
+}
+
 TEST(PairLinkRecv, AStateWithoutTwoFiniteNumbersIsPassedOnAndKeepsThePosition) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -115,5 +115,21 @@ TEST(PairHug, EachStops52PointsFromTheMiddleOnItsOwnSide) {
     EXPECT_EQ(level.partner, 352);
 }
 
+// Pets of different sizes: the gap between them grows with the mean of both sizes, the margin
+// kept from the screen's limits with the pet's own, and each half of a hug with its own pet.
+TEST(PairSizes, DistancesFitBothPets) {
+    const Pair::Sizes largeBesideSmall{1.5, 0.75};  // mean 1.125
+    EXPECT_EQ(Pair::apartTarget(700, 1, 0, 1440, largeBesideSmall), 700 + 175 * 1.125);
+    EXPECT_EQ(Pair::apartTarget(1200, 1, 0, 1440, largeBesideSmall), 1200 - 175 * 1.125)
+        << "1396.9 lies within 1.5 × 90 of the right limit: the other side";
+    EXPECT_EQ(Pair::apartTarget(150, 1, 0, 300, largeBesideSmall), 135) << "clamped 1.5 × 90 in";
+    EXPECT_EQ(Pair::callTarget(900, 500, 0, 1440, largeBesideSmall), 500 + 175 * 1.125);
+    EXPECT_EQ(Pair::callTarget(1300, 1200, 0, 1440, {0.75, 0.75}), 1200 + 175 * 0.75)
+        << "1331.25 lies more than 0.75 × 90 inside the right limit";
+    const Pair::HugTargets hug = Pair::hugTargets(100, 500, largeBesideSmall);
+    EXPECT_EQ(hug.own, 300 - 52 * 1.5);
+    EXPECT_EQ(hug.partner, 300 + 52 * 0.75);
+}
+
 }  // namespace
 }  // namespace pets

@@ -18,6 +18,7 @@
 #include "character/builtin_chars.h"
 #include "pet/pet.h"
 #include "pet/random.h"
+#include "pet/window_geometry.h"
 #include "render/art_store.h"
 #include "render/frame_renderer.h"
 
@@ -33,7 +34,10 @@ constexpr double kFrame = 1.0 / 60;
 // 0.3 % of a frame's pixels may differ by more than 128, and at most 0.1 % by more than 192.
 // At ratio 2 the gate lets parts move by up to three quarters of a device pixel, but an edge
 // is then half as large a share of the window's pixels, and the same bound holds. A blink or
-// a pupil's step held back breaks either (an eye is about 0.3 % of the window).
+// a pupil's step held back breaks either (an eye is about 0.3 % of the window). The shares are
+// of the medium pet's window at the ratio: the gate's bound is in device pixels at any size,
+// and a small pet's edges, shorter by its size, fill a window smaller by its square, which
+// would make the same few pixels a larger share.
 struct Bound {
     int levels;
     double share;
@@ -50,7 +54,8 @@ struct Difference {
     double over[std::size(kBounds)] = {};
 };
 
-Difference difference(const QImage& shown, const QImage& full) {
+// `pixels`: the count each share is of.
+Difference difference(const QImage& shown, const QImage& full, double pixels) {
     long over[std::size(kBounds)] = {};
     for (int y = 0; y < shown.height(); ++y) {
         const auto* p = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
@@ -63,7 +68,6 @@ Difference difference(const QImage& shown, const QImage& full) {
         }
     }
     Difference d;
-    const double pixels = static_cast<double>(shown.width()) * shown.height();
     for (std::size_t b = 0; b < std::size(kBounds); ++b)
         d.over[b] = static_cast<double>(over[b]) / pixels;
     return d;
@@ -110,8 +114,9 @@ struct Playback {
     Difference most;  // the largest shares over all frames
 };
 
-Playback play(const Char& c, ArtStore& store, const Family& family, double ratio) {
+Playback play(const Char& c, ArtStore& store, const Family& family, double ratio, double size) {
     Pet pet(c, std::make_shared<StdRandom>(7));
+    pet.size = size;
     attachArtwork(pet, store);
     pet.step(kFrame);
     family.start(pet);
@@ -129,7 +134,7 @@ Playback play(const Char& c, ArtStore& store, const Family& family, double ratio
             shown = full.copy();
             ++run.drawn;
         }
-        const Difference d = difference(shown, full);
+        const Difference d = difference(shown, full, kWinW * kWinH * ratio * ratio);
         for (std::size_t b = 0; b < std::size(kBounds); ++b)
             run.most.over[b] = std::max(run.most.over[b], d.over[b]);
     }
@@ -140,20 +145,22 @@ TEST(FrameGate, FramesShownStayWithinTheBoundOfFullRateFrames) {
     for (const Char& c : {nuonuoChar(), duoduoChar()}) {
         ArtStore store(std::string(PETS_RESOURCES_DIR) + "/" + c.id);
         ASSERT_TRUE(store.art(c.front)) << c.id;
-        for (const double ratio : {1.0, 2.0}) {
+        // Device pixel ratios, and the pet's small and large sizes.
+        for (const auto& [ratio, size] :
+             {std::pair{1.0, 1.0}, {2.0, 1.0}, {1.0, 0.75}, {1.0, 1.5}}) {
             for (const Family& family : kFamilies) {
-                const Playback run = play(c, store, family, ratio);
+                const Playback run = play(c, store, family, ratio, size);
                 for (std::size_t b = 0; b < std::size(kBounds); ++b) {
                     EXPECT_LE(run.most.over[b], kBounds[b].share)
-                        << c.id << " " << family.what << " at ratio " << ratio << ": over "
-                        << kBounds[b].levels;
+                        << c.id << " " << family.what << " at ratio " << ratio << ", size " << size
+                        << ": over " << kBounds[b].levels;
                 }
                 std::printf(
-                    "[ figure ] %s %-18s x%.0f: %3d of %3d frames drawn; at most "
+                    "[ figure ] %s %-18s x%.0f size %.2f: %3d of %3d frames drawn; at most "
                     "%.3f %% of the pixels differ by more than 128, %.3f %% by more "
                     "than 192\n",
-                    c.id.c_str(), family.what, ratio, run.drawn, run.frames, 100 * run.most.over[0],
-                    100 * run.most.over[1]);
+                    c.id.c_str(), family.what, ratio, size, run.drawn, run.frames,
+                    100 * run.most.over[0], 100 * run.most.over[1]);
             }
         }
     }

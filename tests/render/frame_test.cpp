@@ -6,8 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "character/builtin_chars.h"
 #include "render/color.h"
 #include "render/frame_renderer.h"
+#include "render/ink_bounds.h"
 #include "render/painter.h"
 #include "render/sprite.h"
 #include "tests/render/render_fixture.h"
@@ -316,6 +318,61 @@ TEST(FrameTest, FrameImagesAreReusedAndKeepTheArtworkResolution) {
     for (int x = 250; x < 430; ++x)
         sharp += std::abs(qGray(image.pixel(x, row)) - qGray(image.pixel(x + 1, row))) > 200;
     EXPECT_GT(sharp, 170);
+}
+
+// The whole pet scales with its size about its ground point, and a large pet is drawn from the
+// artwork at the resolution it needs: at ratio 2 the large pet (1.5) is, pixel for pixel, the
+// medium pet on a screen of ratio 3, not a medium frame stretched.
+TEST(FrameTest, APetsSizeScalesItsFrameAboutTheGroundAndDrawsItSharp) {
+    ArtStore store(std::string(PETS_RESOURCES_DIR) + "/nuonuo");
+    Pet pet(nuonuoChar(), std::make_shared<FakeRandom>());
+    attachArtwork(pet, store);
+    pet.step(1.0 / 60);
+    pet.typingA = 1;  // the keyboard and paws too
+    QImage image;
+    for (const double ratio : {1.0, 2.0}) {
+        renderFrame(image, pet, store, ratio);
+        const QRectF medium = QRectF(inkBounds(image));
+        for (const double size : {0.75, 1.5}) {
+            Pet sized = pet;
+            sized.size = size;
+            renderFrame(image, sized, store, ratio);
+            EXPECT_EQ(image.size(), QSize(static_cast<int>(std::ceil(340 * size * ratio)),
+                                          static_cast<int>(std::ceil(380 * size * ratio))));
+            EXPECT_EQ(image.devicePixelRatio(), ratio);
+            // The medium ink, scaled about the ground point (device pixels, y down).
+            const QPointF ground(kPetCx * ratio, (kWinH - kGroundY) * ratio);
+            const QRectF expected((medium.topLeft() - ground) * size + ground * size,
+                                  medium.size() * size);
+            const QRectF ink = QRectF(inkBounds(image));
+            const double slack = 2 * ratio;  // antialiased edges
+            EXPECT_NEAR(ink.left(), expected.left(), slack) << ratio << " " << size;
+            EXPECT_NEAR(ink.right(), expected.right(), slack) << ratio << " " << size;
+            EXPECT_NEAR(ink.top(), expected.top(), slack) << ratio << " " << size;
+            EXPECT_NEAR(ink.bottom(), expected.bottom(), slack) << ratio << " " << size;
+        }
+    }
+
+    Pet large = pet;
+    large.size = 1.5;
+    QImage largeAt2;
+    QImage mediumAt3;
+    renderFrame(largeAt2, large, store, 2);
+    renderFrame(mediumAt3, pet, store, 3);
+    ASSERT_EQ(largeAt2.size(), mediumAt3.size());
+    int differ = 0;
+    int inked = 0;
+    for (int y = 0; y < largeAt2.height(); ++y) {
+        for (int x = 0; x < largeAt2.width(); ++x) {
+            const QRgb a = largeAt2.pixel(x, y);
+            const QRgb b = mediumAt3.pixel(x, y);
+            inked += qAlpha(b) > 0;
+            differ += std::abs(qAlpha(a) - qAlpha(b)) > 8 || std::abs(qRed(a) - qRed(b)) > 8 ||
+                      std::abs(qGreen(a) - qGreen(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8;
+        }
+    }
+    EXPECT_GT(inked, 100000);
+    EXPECT_LT(differ, inked / 1000) << differ << " of " << inked << " inked pixels differ";
 }
 
 }  // namespace
