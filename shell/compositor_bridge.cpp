@@ -48,13 +48,20 @@ QString ownerOf(QDBusConnection& bus, const char* name) {
 
 }  // namespace
 
-std::optional<QPointF> toQtGlobal(const ReportedPointer& reported) {
+std::optional<QRectF> toQtGlobal(const ReportedWindow& reported) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return std::nullopt;
     const QRect desktop = primary->virtualGeometry();
-    return QPointF(
-        desktop.x() + double(reported.at.x()) * desktop.width() / reported.layout.width(),
-        desktop.y() + double(reported.at.y()) * desktop.height() / reported.layout.height());
+    const double sx = double(desktop.width()) / reported.layout.width();
+    const double sy = double(desktop.height()) / reported.layout.height();
+    const QRect& f = reported.frame;
+    return QRectF(desktop.x() + f.x() * sx, desktop.y() + f.y() * sy, f.width() * sx,
+                  f.height() * sy);
+}
+
+std::optional<QPointF> toQtGlobal(const ReportedPointer& reported) {
+    const auto at = toQtGlobal(ReportedWindow{QRect(reported.at, QSize(0, 0)), reported.layout});
+    return at ? std::optional(at->topLeft()) : std::nullopt;
 }
 
 CompositorBridge::CompositorBridge(QDBusConnection bus) : bus_(std::move(bus)) {
@@ -87,6 +94,15 @@ void CompositorBridge::PointerAt(int x, int y, int width, int height) {
 
 void CompositorBridge::KeysPressed(uint count) {
     if (fromCompositor() && count > 0) sinceKeys_.restart();
+}
+
+void CompositorBridge::Fullscreen(int x, int y, int width, int height, int layoutWidth,
+                                  int layoutHeight) {
+    if (!fromCompositor() || layoutWidth <= 0 || layoutHeight <= 0) return;
+    fullscreenTold_ = true;
+    fullscreen_.reset();
+    if (width > 0 && height > 0)
+        fullscreen_ = ReportedWindow{{x, y, width, height}, {layoutWidth, layoutHeight}};
 }
 
 double CompositorBridge::secondsSinceKeyDown() const {

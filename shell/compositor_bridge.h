@@ -5,7 +5,10 @@
 // com.mosswick.pets.Bridge:
 //   PointerAt(int x, int y, int width, int height)  the pointer in the compositor's global
 //       logical coordinates (y down from the top-left of its layout, `width` × `height`);
-//   KeysPressed(uint count)  that many keys went down since the last call (never which).
+//   KeysPressed(uint count)  that many keys went down since the last call (never which);
+//   Fullscreen(int x, int y, int width, int height, int layoutWidth, int layoutHeight)  the
+//       active window's frame while it is fullscreen, and all zero while it is not (or there
+//       is none), in the same coordinates, the layout `layoutWidth` × `layoutHeight`.
 // Calls count only from the connection that owns org.gnome.Shell or org.kde.KWin at that moment
 // (the bus tells the owner's changes in order with the calls); all others are ignored.
 
@@ -16,6 +19,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -30,9 +35,17 @@ struct ReportedPointer {
     QSize layout;
 };
 
+// The active window while it is fullscreen, in the compositor's layout of `layout` logical
+// points.
+struct ReportedWindow {
+    QRect frame;
+    QSize layout;
+};
+
 // `reported` in Qt's global coordinates: the compositor's layout is the X screen (Xwayland's
 // root), which Qt may scale. None without a screen.
 std::optional<QPointF> toQtGlobal(const ReportedPointer& reported);
+std::optional<QRectF> toQtGlobal(const ReportedWindow& reported);
 
 class CompositorBridge final : public QObject, protected QDBusContext {
     Q_OBJECT
@@ -46,10 +59,16 @@ class CompositorBridge final : public QObject, protected QDBusContext {
     std::optional<ReportedPointer> pointer() const { return pointer_; }
     // Seconds since keys were last reported pressed; negative before the first report.
     double secondsSinceKeyDown() const;
+    // Whether the compositor tells whether the active window is fullscreen (it has, once).
+    bool tellsFullscreen() const { return fullscreenTold_; }
+    // The active window, by the last report, while it is fullscreen; none otherwise.
+    std::optional<ReportedWindow> fullscreenWindow() const { return fullscreen_; }
 
   public slots:
     Q_SCRIPTABLE void PointerAt(int x, int y, int width, int height);
     Q_SCRIPTABLE void KeysPressed(uint count);
+    Q_SCRIPTABLE void Fullscreen(int x, int y, int width, int height, int layoutWidth,
+                                 int layoutHeight);
 
   private:
     // Whether the call being handled comes from the compositor's own connection.
@@ -61,6 +80,8 @@ class CompositorBridge final : public QObject, protected QDBusContext {
     QString shellOwner_;  // unique names; empty: nobody
     QString kwinOwner_;
     std::optional<ReportedPointer> pointer_;
+    bool fullscreenTold_ = false;
+    std::optional<ReportedWindow> fullscreen_;
     QElapsedTimer sinceKeys_;
 };
 

@@ -136,9 +136,24 @@ double QtDesktop::secondsSinceInput() const {
     return std::max(idle, 0.0);
 }
 
-// The window's rectangle is in device pixels: Qt keeps a screen's top-left as the X server has
-// it and scales the rest.
+// Where the compositor tells of the active window (on a Wayland session), its word stands: it
+// sees the desktop's own windows too. Else the active X window's rectangle, in device pixels: Qt
+// keeps a screen's top-left as the X server has it and scales the rest.
 std::optional<ScreenRect> QtDesktop::fullscreenWindow() const {
+    std::optional<QRectF> global;
+    if (bridge_ && bridge_->tellsFullscreen()) {
+        const std::optional<ReportedWindow> reported = bridge_->fullscreenWindow();
+        global = reported ? toQtGlobal(*reported) : std::nullopt;
+    } else {
+        global = activeFullscreenXWindow();
+    }
+    if (!global) return std::nullopt;
+    const double base = primaryBottomEdge();
+    return ScreenRect::of(global->x(), base - (global->y() + global->height()), global->width(),
+                          global->height());
+}
+
+std::optional<QRectF> QtDesktop::activeFullscreenXWindow() const {
     const std::optional<QRect> window = fullscreen_ ? fullscreen_->window() : std::nullopt;
     if (!window) return std::nullopt;
     QRectF points(*window);
@@ -150,9 +165,7 @@ std::optional<ScreenRect> QtDesktop::fullscreenWindow() const {
                         QSizeF(window->size()) / ratio);
         break;
     }
-    const double base = primaryBottomEdge();
-    return ScreenRect::of(points.x(), base - (points.y() + points.height()), points.width(),
-                          points.height());
+    return points;
 }
 
 bool QtDesktop::doNotDisturb() const {

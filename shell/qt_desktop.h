@@ -4,10 +4,11 @@
 // manager publishes no work area (X11Struts). Time since any input: on a Wayland session from
 // the compositor (WaylandIdle), else the session's D-Bus idle monitor, else nobody (the user
 // counts as present); on an X11 session from the X server, else the D-Bus monitor, else the
-// pointer. Whether the active X window is fullscreen from X11Fullscreen (under XWayland: of
+// pointer. Whether the active window is fullscreen from X11Fullscreen (under XWayland: of
 // the X windows only).
-// On a Wayland session the pointer and key presses come from the compositor too where it
-// reports them (CompositorBridge); the X server sees them over X clients only.
+// On a Wayland session the pointer, key presses and the fullscreen active window come from the
+// compositor too where it reports them (CompositorBridge); the X server sees them over X
+// clients only.
 // Key presses from the X server. Raw input
 // arriving from the X server makes its socket notifier fire once (an event the frame timer
 // wakes for), and again after the next reading.
@@ -16,10 +17,12 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSocketNotifier>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/desktop.h"
 
@@ -72,6 +75,8 @@ class QtDesktop final : public Desktop {
     void rearm() const;
     // Qt's available geometry of `screen`, without what the docks keep of it.
     QRect availableArea(const QScreen& screen) const;
+    // The active X window while it is fullscreen, in Qt's global coordinates.
+    std::optional<QRectF> activeFullscreenXWindow() const;
 
     std::unique_ptr<X11Idle> idle_;
     std::unique_ptr<QSocketNotifier> rawInput_;  // null without raw events

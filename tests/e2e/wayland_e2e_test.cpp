@@ -72,10 +72,10 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
     void SetUp() override { ASSERT_TRUE(session.ready()) << session.failure().toStdString(); }
 
     // A native window over the whole screen, with the keyboard, to click and type into.
-    Output startWitness() {
+    Output startWitness(const QStringList& arguments = {}) {
         QProcessEnvironment env;
         env.insert("QT_QPA_PLATFORM", "wayland");
-        Output witness(session.start(PETS_WITNESS_EXE, {}, env));
+        Output witness(session.start(PETS_WITNESS_EXE, arguments, env));
         EXPECT_TRUE(witness.waitFor("ready"));
         EXPECT_TRUE(witness.waitFor("focus")) << "the native window never got the keyboard";
         EXPECT_TRUE(typeIntoWitness(witness, "z")) << "the native window gets no keys";
@@ -242,6 +242,38 @@ TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindows) {
     const QString notices = QString::fromUtf8(pet.process->readAllStandardError());
     EXPECT_FALSE(notices.contains("gnome-extensions") || notices.contains("KWin did not"))
         << notices.toStdString();
+}
+
+// A native fullscreen window in front hides the pet, as the compositor's bridge tells; the pet
+// is back where it stood once the window goes.
+TEST_P(OnWayland, HidesBehindANativeFullscreenWindow) {
+    if (GetParam() != Compositor::gnomeShell && GetParam() != Compositor::kwin)
+        GTEST_SKIP() << "neither mutter alone nor sway tells a client which window is active";
+    Output pet = startPet();
+    const PetPlace place = placeOf(pet);
+    ASSERT_FALSE(place.window.isEmpty());
+    // Another program saying so is not heard: the pet stays over two of its reports.
+    PetReports reports(session.environment());
+    QDBusMessage forged =
+        QDBusMessage::createMethodCall("com.mosswick.nuonuopet", "/com/mosswick/pet/bridge",
+                                       "com.mosswick.pets.Bridge", "Fullscreen");
+    const int width = session.screen().width();
+    const int height = session.screen().height();
+    forged.setArguments({0, 0, width, height, width, height});
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-forger");
+    EXPECT_EQ(bus.call(forged).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(until([&] { return reports.count >= 2; })) << "the pet stopped reporting";
+    EXPECT_EQ(session.visibleWindowsOf(pet.process->processId()).size(), 1u)
+        << "the pet took another program's word for a fullscreen window";
+    QDBusConnection::disconnectFromBus("pets-e2e-forger");
+
+    Output film = startWitness({"--fullscreen"});
+    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).empty(); }))
+        << "still shown in front of a native fullscreen window";
+    film.process->terminate();
+    ASSERT_TRUE(film.process->waitForFinished(10000));
+    EXPECT_FALSE(placeOf(pet).window.isEmpty()) << "not back at its place";
 }
 
 // The pet's script runs in KWin while the pet runs, and goes with it.

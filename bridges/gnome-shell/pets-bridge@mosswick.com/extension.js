@@ -1,7 +1,8 @@
-// Tells the running desktop pets where the pointer is and that keys were typed, which on
-// Wayland they cannot see for themselves over the desktop's windows. While no pet owns its bus
-// name nothing is watched or sent. Keys are never named: a key press is inferred from input
-// that came after a short quiet spell with the pointer where it was and no button held.
+// Tells the running desktop pets where the pointer is, that keys were typed and whether the
+// active window is fullscreen, which on Wayland they cannot see for themselves over the
+// desktop's windows. While no pet owns its bus name nothing is watched or sent. Keys are never
+// named: a key press is inferred from input that came after a short quiet spell with the
+// pointer where it was and no button held.
 'use strict';
 
 const { Gio, GLib } = imports.gi;
@@ -38,6 +39,8 @@ class PetsBridge {
         this._startWatchingInput();
         const [x, y] = global.get_pointer();
         this._sendPointer(x, y);
+        this._lastFullscreen = null;  // the newcomer hears it
+        this._sendFullscreen();
     }
 
     _petVanished(name) {
@@ -47,6 +50,9 @@ class PetsBridge {
 
     _startWatchingInput() {
         if (this._pointerWatch) return;
+        this._focusWatch = global.display.connect('notify::focus-window',
+            () => this._followFocus());
+        this._followFocus();
         // The watcher polls only while the user is active, and calls back on a change only.
         this._pointerWatch = PointerWatcher.getPointerWatcher().addWatch(POINTER_INTERVAL_MS,
             (x, y) => this._sendPointer(x, y));
@@ -58,6 +64,9 @@ class PetsBridge {
         if (!this._pointerWatch) return;
         this._pointerWatch.remove();
         this._pointerWatch = null;
+        global.display.disconnect(this._focusWatch);
+        this._focusWatch = 0;
+        this._unfollowFocused();
         const monitor = global.backend.get_core_idle_monitor();
         monitor.remove_watch(this._idleWatch);
         if (this._activeWatch) monitor.remove_watch(this._activeWatch);
@@ -94,6 +103,37 @@ class PetsBridge {
                 return GLib.SOURCE_REMOVE;
             });
         }
+    }
+
+    // The focused window's fullscreen state and frame, told to the pets whenever they change.
+    _followFocus() {
+        this._unfollowFocused();
+        const window = global.display.focus_window;
+        if (window) {
+            this._focused = window;
+            this._focusedWatches = ['notify::fullscreen', 'position-changed', 'size-changed']
+                .map(signal => window.connect(signal, () => this._sendFullscreen()));
+            this._focusedWatches.push(window.connect('unmanaged', () => this._unfollowFocused()));
+        }
+        this._sendFullscreen();
+    }
+
+    _unfollowFocused() {
+        if (!this._focused) return;
+        this._focusedWatches.forEach(id => this._focused.disconnect(id));
+        this._focused = null;
+        this._focusedWatches = [];
+    }
+
+    _sendFullscreen() {
+        const window = global.display.focus_window;
+        const frame = window && window.is_fullscreen() ? window.get_frame_rect() : null;
+        const args = frame ? [frame.x, frame.y, frame.width, frame.height] : [0, 0, 0, 0];
+        args.push(global.screen_width, global.screen_height);
+        const said = args.join(',');
+        if (said === this._lastFullscreen) return;
+        this._lastFullscreen = said;
+        this._call('Fullscreen', '(iiiiii)', args);
     }
 
     _sendPointer(x, y) {

@@ -1,4 +1,5 @@
-// A native Wayland window for the tests to click and type into: maximized, it prints
+// A native Wayland window for the tests to click and type into: maximized (fullscreen with
+// --fullscreen), it prints
 // "ready" once shown, "focus" whenever it gets the keyboard, "press X Y" (global points) for
 // every button press and "key T" for every key that types text T. Run with
 // QT_QPA_PLATFORM=wayland.
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Witness window;
     window.setWindowTitle("witness");
-    window.showMaximized();
+    if (QCoreApplication::arguments().contains("--fullscreen")) {
+        window.showFullScreen();
+    } else {
+        window.showMaximized();
+    }
     return QApplication::exec();
 }
