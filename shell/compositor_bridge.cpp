@@ -105,6 +105,10 @@ void CompositorBridge::Fullscreen(int x, int y, int width, int height, int layou
         fullscreen_ = ReportedWindow{{x, y, width, height}, {layoutWidth, layoutHeight}};
 }
 
+void CompositorBridge::CloseMenu() {
+    if (fromCompositor()) emit menuCloseAsked();
+}
+
 double CompositorBridge::secondsSinceKeyDown() const {
     return sinceKeys_.isValid() ? double(sinceKeys_.elapsed()) / 1000 : -1;
 }

@@ -8,7 +8,9 @@
 //   KeysPressed(uint count)  that many keys went down since the last call (never which);
 //   Fullscreen(int x, int y, int width, int height, int layoutWidth, int layoutHeight)  the
 //       active window's frame while it is fullscreen, and all zero while it is not (or there
-//       is none), in the same coordinates, the layout `layoutWidth` × `layoutHeight`.
+//       is none), in the same coordinates, the layout `layoutWidth` × `layoutHeight`;
+//   CloseMenu()  the user asked the pet's open menu to close (Escape while it is open, which
+//       the compositor then keeps from the window that has the keyboard).
 // Calls count only from the connection that owns org.gnome.Shell or org.kde.KWin at that moment
 // (the bus tells the owner's changes in order with the calls); all others are ignored.
 
@@ -64,11 +66,16 @@ class CompositorBridge final : public QObject, protected QDBusContext {
     // The active window, by the last report, while it is fullscreen; none otherwise.
     std::optional<ReportedWindow> fullscreenWindow() const { return fullscreen_; }
 
+  signals:
+    // The compositor asked for the innermost open menu to close.
+    void menuCloseAsked();
+
   public slots:
     Q_SCRIPTABLE void PointerAt(int x, int y, int width, int height);
     Q_SCRIPTABLE void KeysPressed(uint count);
     Q_SCRIPTABLE void Fullscreen(int x, int y, int width, int height, int layoutWidth,
                                  int layoutHeight);
+    Q_SCRIPTABLE void CloseMenu();
 
   private:
     // Whether the call being handled comes from the compositor's own connection.

@@ -8,8 +8,6 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "shell/kwin_pointer_script.h"
-
 namespace pets {
 
 namespace {
@@ -19,14 +17,14 @@ constexpr int kReplyTimeoutMs = 2000;
 
 }  // namespace
 
-KWinScript::KWinScript(QDBusConnection bus, const QString& petBusName)
-    : bus_(std::move(bus)), pluginName_(petBusName + ".pointer") {
+KWinScript::KWinScript(QDBusConnection bus, const QString& petBusName, const QString& role,
+                       const char* script)
+    : bus_(std::move(bus)), pluginName_(petBusName + "." + role) {
     if (!bus_.isConnected() || !bus_.interface()->isServiceRegistered(kKWin).value()) return;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) return;
     file_ = runtime + "/" + pluginName_ + ".js";
-    const QByteArray text =
-        QString::fromUtf8(kKWinPointerScript).replace("PET_BUS_NAME", petBusName).toUtf8();
+    const QByteArray text = QString::fromUtf8(script).replace("PET_BUS_NAME", petBusName).toUtf8();
     QSaveFile copy(file_);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.commit()) {
         file_.clear();

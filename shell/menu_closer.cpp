@@ -38,6 +38,9 @@ MenuCloser::MenuCloser(QMenu& menu, std::shared_ptr<const CompositorBridge> brid
     look_.setInterval(kLookMs);
     connect(&look_, &QTimer::timeout, this, &MenuCloser::look);
     look_.start();
+    if (bridge_)
+        connect(bridge_.get(), &CompositorBridge::menuCloseAsked, this,
+                &MenuCloser::closeInnermost);
 }
 
 void MenuCloser::look() {
@@ -57,6 +60,11 @@ bool MenuCloser::pointerAway() const {
     for (const QWindow* w : shown)
         ids.push_back(w->winId());
     return !x11::pointerOverAnyOf(ids);
+}
+
+void MenuCloser::closeInnermost() {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup && (popup == &menu_ || menu_.isAncestorOf(popup))) popup->close();
 }
 
 // The innermost open submenu first, up to the menu itself.

@@ -3,7 +3,9 @@
 // windows, so a menu's pointer and keyboard grabs cannot tell it that the user went elsewhere:
 // the menu would stay open until an item is chosen. This closes it (and its open submenus)
 // once the pointer has been away from the app's windows for a short while: away where the
-// compositor reported it (CompositorBridge), else where the X server has it.
+// compositor reported it (CompositorBridge), else where the X server has it. Where the
+// compositor tells of Escape pressed for the menu, that closes the innermost open one, as
+// Escape does on X11.
 
 #include <QMenu>
 #include <QObject>
@@ -26,6 +28,7 @@ class MenuCloser final : public QObject {
     void look();
     bool pointerAway() const;
     void closeMenu();
+    void closeInnermost();
 
     QMenu& menu_;
     std::shared_ptr<const CompositorBridge> bridge_;

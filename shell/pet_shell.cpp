@@ -11,6 +11,7 @@
 
 #include "files/regular_file.h"
 #include "shell/dbus_bus_transport.h"
+#include "shell/kwin_scripts.h"
 #include "shell/language.h"
 #include "shell/menu_closer.h"
 #include "shell/qt_alerts.h"
@@ -82,7 +83,7 @@ PetShell::PetShell(QApplication& qtApp, const Char& c, const QString& appId,
           [this] {
               if (!held()) app_.catchUp();
           }) {
-    if (bridge_) kwinScript_.emplace(bus, "com.mosswick." + appId);
+    if (bridge_) kwinScript_.emplace(bus, "com.mosswick." + appId, "pointer", kKWinPointerScript);
     attachArtwork(app_.pet(), store_);
     control_.exportOn(bus);
     window_->attach(app_.pointer(), frames_);
@@ -124,9 +125,14 @@ AppPlatform PetShell::platform(QApplication& qtApp, const Char& c, const QString
         .random = std::make_shared<StdRandom>(std::random_device{}()),
         .resourceDir = resources.toStdString(),
         .popUpMenu =
-            [bridge = bridge_](const Menu& menu, const MenuCommand& run) {
+            [this, bus, petBusName = "com.mosswick." + appId](const Menu& menu,
+                                                              const MenuCommand& run) {
                 const std::unique_ptr<QMenu> shown = toQMenu(localized(menu), run);
-                if (x11::underWayland()) MenuCloser::closeWhenThePointerStaysAway(*shown, bridge);
+                if (x11::underWayland()) MenuCloser::closeWhenThePointerStaysAway(*shown, bridge_);
+                // KWin gives Escape to the menu through a script that runs while it is open.
+                std::optional<KWinScript> escape;
+                if (kwinScript_ && kwinScript_->running())
+                    escape.emplace(bus, petBusName, "menu", kKWinMenuScript);
                 shown->exec(QCursor::pos());
             },
         .terminate = [] { QCoreApplication::quit(); },

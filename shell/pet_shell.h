@@ -40,7 +40,8 @@ class PetShell {
     // On a Wayland session the compositor may tell where the pointer is and that keys went
     // down, which the X server sees over X windows only; null elsewhere.
     std::shared_ptr<const CompositorBridge> bridge_;
-    // KDE Plasma's KWin reports the pointer through a script of ours that the pet runs in it.
+    // KDE Plasma's KWin reports the pointer through a script of ours that the pet runs in it
+    // (and gives Escape to the pet's open menu through another).
     std::optional<KWinScript> kwinScript_;
     std::shared_ptr<QtDesktop> desktop_;
     ArtStore store_;

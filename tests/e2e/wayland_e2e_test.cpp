@@ -244,6 +244,33 @@ TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindows) {
         << notices.toStdString();
 }
 
+// Escape closes the pet's menu while a native window has the keyboard, as the compositor's
+// bridge tells the pet; the key goes to the menu only, and the native window types on.
+TEST_P(OnWayland, EscapeClosesItsMenuAndTheNativeWindowKeepsTheKeyboard) {
+    if (GetParam() != Compositor::gnomeShell && GetParam() != Compositor::kwin)
+        GTEST_SKIP() << "neither mutter alone nor sway lets a client hear a key of another's";
+    Output witness = startWitness();
+    Output pet = startPet();
+    const PetPlace place = placeOf(pet);
+    ASSERT_FALSE(place.window.isEmpty());
+    const auto windowsShown = [&] {
+        return session.visibleWindowsOf(pet.process->processId()).size();
+    };
+    for (const char* round : {"first menu", "second menu"}) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
+        ASSERT_TRUE(session.click("right"));
+        ASSERT_TRUE(until([&] { return windowsShown() == 2; })) << "no menu";
+        ASSERT_TRUE(session.pressEscape());
+        EXPECT_TRUE(until([&] { return windowsShown() == 1; })) << "Escape left the menu open";
+    }
+    EXPECT_TRUE(typeIntoWitness(witness, "q")) << "the native window lost the keyboard";
+    EXPECT_FALSE(witness.printed([](const QString& l) { return l == "key \x1b"; }))
+        << "the native window got the Escape meant for the menu";
+    ASSERT_TRUE(session.pressEscape());
+    EXPECT_TRUE(witness.waitFor("key \x1b")) << "Escape stayed the pet's after its menu closed";
+}
+
 // A native fullscreen window in front hides the pet, as the compositor's bridge tells; the pet
 // is back where it stood once the window goes.
 TEST_P(OnWayland, HidesBehindANativeFullscreenWindow) {

@@ -395,4 +395,12 @@ bool WaylandSession::type(const QString& text) {
     return true;
 }
 
+bool WaylandSession::pressEscape() {
+    if (compositor_ == Compositor::kwin) return ask(*fakeInput_, "escape");
+    if (compositor_ == Compositor::sway) return ask(*virtualKeyboard_, "key Escape");
+    constexpr uint kEscape = 0xff1b;  // XK_Escape
+    return remote("NotifyKeyboardKeysym", {kEscape, true}) &&
+           remote("NotifyKeyboardKeysym", {kEscape, false});
+}
+
 }  // namespace pets::e2e

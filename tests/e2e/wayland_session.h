@@ -52,6 +52,7 @@ class WaylandSession {
     bool nudge();
     bool click(const QString& button);  // "left" or "right"
     bool type(const QString& text);     // lower-case letters
+    bool pressEscape();
 
   private:
     QString startSway();

@@ -2,10 +2,12 @@
 // active window is fullscreen, which on Wayland they cannot see for themselves over the
 // desktop's windows. While no pet owns its bus name nothing is watched or sent. Keys are never
 // named: a key press is inferred from input that came after a short quiet spell with the
-// pointer where it was and no button held.
+// pointer where it was and no button held. While a pet's menu is open, Escape is the menu's:
+// it asks the pet to close the menu and goes to no window.
 'use strict';
 
-const { Gio, GLib } = imports.gi;
+const { Gio, GLib, Meta, Shell } = imports.gi;
+const Main = imports.ui.main;
 const PointerWatcher = imports.ui.pointerWatcher;
 
 const PET_NAMES = ['com.mosswick.nuonuopet', 'com.mosswick.duoduopet'];
@@ -21,6 +23,9 @@ const RELEASE_CHECK_MS = 150;
 class PetsBridge {
     enable() {
         this._pets = new Map();  // well-known name → unique name
+        this._pids = new Map();  // unique name → process id
+        this._menus = new Map();  // a pet's open menu window → the pet's unique name
+        this._escapeAction = 0;
         this._watches = PET_NAMES.map(name => Gio.bus_watch_name(Gio.BusType.SESSION, name,
             Gio.BusNameWatcherFlags.NONE,
             (connection, _name, owner) => this._petAppeared(name, owner),
@@ -36,6 +41,17 @@ class PetsBridge {
 
     _petAppeared(name, owner) {
         this._pets.set(name, owner);
+        Gio.DBus.session.call('org.freedesktop.DBus', '/org/freedesktop/DBus',
+            'org.freedesktop.DBus', 'GetConnectionUnixProcessID',
+            new GLib.Variant('(s)', [owner]), new GLib.VariantType('(u)'),
+            Gio.DBusCallFlags.NONE, -1, null, (bus, result) => {
+                try {
+                    const [pid] = bus.call_finish(result).deepUnpack();
+                    this._pids.set(owner, pid);
+                } catch (e) {
+                    // gone again
+                }
+            });
         this._startWatchingInput();
         const [x, y] = global.get_pointer();
         this._sendPointer(x, y);
@@ -44,6 +60,7 @@ class PetsBridge {
     }
 
     _petVanished(name) {
+        this._pids.delete(this._pets.get(name));
         this._pets.delete(name);
         if (this._pets.size === 0) this._stopWatchingInput();
     }
@@ -53,6 +70,10 @@ class PetsBridge {
         this._focusWatch = global.display.connect('notify::focus-window',
             () => this._followFocus());
         this._followFocus();
+        this._windowWatch = global.display.connect('window-created',
+            (display, window) => this._windowCreated(window));
+        this._escapeWatch = global.display.connect('accelerator-activated',
+            (display, action) => this._acceleratorActivated(action));
         // The watcher polls only while the user is active, and calls back on a change only.
         this._pointerWatch = PointerWatcher.getPointerWatcher().addWatch(POINTER_INTERVAL_MS,
             (x, y) => this._sendPointer(x, y));
@@ -67,6 +88,11 @@ class PetsBridge {
         global.display.disconnect(this._focusWatch);
         this._focusWatch = 0;
         this._unfollowFocused();
+        global.display.disconnect(this._windowWatch);
+        global.display.disconnect(this._escapeWatch);
+        this._windowWatch = this._escapeWatch = 0;
+        this._menus.clear();
+        this._holdEscape();
         const monitor = global.backend.get_core_idle_monitor();
         monitor.remove_watch(this._idleWatch);
         if (this._activeWatch) monitor.remove_watch(this._activeWatch);
@@ -134,6 +160,46 @@ class PetsBridge {
         if (said === this._lastFullscreen) return;
         this._lastFullscreen = said;
         this._call('Fullscreen', '(iiiiii)', args);
+    }
+
+    // A pet's menu is the one window of its process that no window manager frames.
+    _windowCreated(window) {
+        if (!window.is_override_redirect()) return;
+        const pid = window.get_pid();
+        const owner = [...this._pids].find(([, petPid]) => petPid === pid)?.[0];
+        if (!owner) return;
+        this._menus.set(window, owner);
+        window.connect('unmanaged', () => {
+            this._menus.delete(window);
+            this._holdEscape();
+        });
+        this._holdEscape();
+    }
+
+    // Escape is grabbed while a pet's menu is open, and only then.
+    _holdEscape() {
+        const open = this._menus.size > 0;
+        if (open === (this._escapeAction !== 0)) return;
+        if (open) {
+            const action = global.display.grab_accelerator('Escape', Meta.KeyBindingFlags.NONE);
+            if (action === Meta.KeyBindingAction.NONE) return;
+            this._escapeAction = action;
+            Main.wm.allowKeybinding(Meta.external_binding_name_for_action(action),
+                Shell.ActionMode.ALL);
+        } else {
+            Main.wm.allowKeybinding(Meta.external_binding_name_for_action(this._escapeAction),
+                Shell.ActionMode.NONE);
+            global.display.ungrab_accelerator(this._escapeAction);
+            this._escapeAction = 0;
+        }
+    }
+
+    // Escape with a menu open: the pet of the menu opened last closes its innermost one.
+    _acceleratorActivated(action) {
+        if (action !== this._escapeAction || this._escapeAction === 0) return;
+        const owner = [...this._menus.values()].pop();
+        Gio.DBus.session.call(owner, BRIDGE_PATH, BRIDGE_INTERFACE, 'CloseMenu', null, null,
+            Gio.DBusCallFlags.NO_AUTO_START, -1, null, null);
     }
 
     _sendPointer(x, y) {

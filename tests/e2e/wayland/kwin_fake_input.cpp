@@ -3,6 +3,7 @@
 //   move X Y        the pointer to (X, Y), logical points
 //   click B         a press and release of button B: left or right
 //   type TEXT       a press and release of the key of each lower-case letter of TEXT
+//   escape          a press and release of Escape
 // WAYLAND_DISPLAY names KWin.
 #include <linux/input-event-codes.h>
 
@@ -67,6 +68,9 @@ int main() {
                 org_kde_kwin_fake_input_keyboard_key(input, key, kPressed);
                 org_kde_kwin_fake_input_keyboard_key(input, key, kReleased);
             }
+        } else if (command == "escape") {
+            org_kde_kwin_fake_input_keyboard_key(input, KEY_ESC, kPressed);
+            org_kde_kwin_fake_input_keyboard_key(input, KEY_ESC, kReleased);
         }
         if (wl_display_roundtrip(display) < 0) return 1;
         std::puts("ok");
