@@ -138,6 +138,30 @@ class OnWayland : public ::testing::TestWithParam<Compositor> {
         });
     }
 
+    // How many windows of `pet` are shown: 1, or 2 with its menu open.
+    std::size_t windowsShown(Output& pet) const {
+        return session.visibleWindowsOf(pet.process->processId()).size();
+    }
+    // Opens the pet's menu with a right click on it.
+    void openMenu(Output& pet, const PetPlace& place) {
+        ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
+        ASSERT_TRUE(session.click("right"));
+        ASSERT_TRUE(until([&] { return windowsShown(pet) == 2; })) << "no menu";
+    }
+    // Calls the pet's bridge `method` with `args` from a connection of the test's own, not the
+    // compositor's; the pet's answer.
+    QDBusMessage callBridgeAsAnotherProgram(const QString& method, const QVariantList& args) {
+        QDBusMessage forged =
+            QDBusMessage::createMethodCall("com.mosswick.nuonuopet", "/com/mosswick/pet/bridge",
+                                           "com.mosswick.pets.Bridge", method);
+        forged.setArguments(args);
+        QDBusConnection bus = QDBusConnection::connectToBus(
+            session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-forger");
+        const QDBusMessage answer = bus.call(forged);
+        QDBusConnection::disconnectFromBus("pets-e2e-forger");
+        return answer;
+    }
+
     WaylandSession session{GetParam()};
 };
 
@@ -227,18 +251,14 @@ TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindows) {
     // Another program saying the pointer is on the right is not heard: the eyes stay left
     // over two of the pet's reports (frames drawn since).
     PetReports reports(session.environment());
-    QDBusMessage forged =
-        QDBusMessage::createMethodCall("com.mosswick.nuonuopet", "/com/mosswick/pet/bridge",
-                                       "com.mosswick.pets.Bridge", "PointerAt");
-    forged.setArguments({session.screen().width() - 20, place.bodyY - 300, session.screen().width(),
-                         session.screen().height()});
-    QDBusConnection bus = QDBusConnection::connectToBus(
-        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-forger");
-    EXPECT_EQ(bus.call(forged).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(callBridgeAsAnotherProgram("PointerAt",
+                                         {session.screen().width() - 20, place.bodyY - 300,
+                                          session.screen().width(), session.screen().height()})
+                  .type(),
+              QDBusMessage::ReplyMessage);
     ASSERT_TRUE(until([&] { return reports.count >= 2; })) << "the pet stopped reporting";
     EXPECT_FALSE(pet.printed([](const QString& l) { return l == "eyes right"; }))
         << "the pet took another program's word for the pointer";
-    QDBusConnection::disconnectFromBus("pets-e2e-forger");
     const QString notices = QString::fromUtf8(pet.process->readAllStandardError());
     EXPECT_FALSE(notices.contains("gnome-extensions") || notices.contains("KWin did not"))
         << notices.toStdString();
@@ -250,19 +270,21 @@ TEST_P(OnWayland, EscapeClosesItsMenuAndTheNativeWindowKeepsTheKeyboard) {
     if (GetParam() != Compositor::gnomeShell && GetParam() != Compositor::kwin)
         GTEST_SKIP() << "neither mutter alone nor sway lets a client hear a key of another's";
     Output witness = startWitness();
+    PetReports reports(session.environment());
     Output pet = startPet();
     const PetPlace place = placeOf(pet);
     ASSERT_FALSE(place.window.isEmpty());
-    const auto windowsShown = [&] {
-        return session.visibleWindowsOf(pet.process->processId()).size();
-    };
     for (const char* round : {"first menu", "second menu"}) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
-        ASSERT_TRUE(session.click("right"));
-        ASSERT_TRUE(until([&] { return windowsShown() == 2; })) << "no menu";
+        openMenu(pet, place);
+        if (HasFatalFailure()) return;
+        // Another program cannot close it: it stays open over two of the pet's reports.
+        EXPECT_EQ(callBridgeAsAnotherProgram("CloseMenu", {}).type(), QDBusMessage::ReplyMessage);
+        const int before = reports.count;
+        ASSERT_TRUE(until([&] { return reports.count >= before + 2; })) << "no reports";
+        EXPECT_EQ(windowsShown(pet), 2u) << "the pet closed its menu at another program's word";
         ASSERT_TRUE(session.pressEscape());
-        EXPECT_TRUE(until([&] { return windowsShown() == 1; })) << "Escape left the menu open";
+        EXPECT_TRUE(until([&] { return windowsShown(pet) == 1; })) << "Escape left the menu open";
     }
     EXPECT_TRUE(typeIntoWitness(witness, "q")) << "the native window lost the keyboard";
     EXPECT_FALSE(witness.printed([](const QString& l) { return l == "key \x1b"; }))
@@ -281,22 +303,16 @@ TEST_P(OnWayland, HidesBehindANativeFullscreenWindow) {
     ASSERT_FALSE(place.window.isEmpty());
     // Another program saying so is not heard: the pet stays over two of its reports.
     PetReports reports(session.environment());
-    QDBusMessage forged =
-        QDBusMessage::createMethodCall("com.mosswick.nuonuopet", "/com/mosswick/pet/bridge",
-                                       "com.mosswick.pets.Bridge", "Fullscreen");
     const int width = session.screen().width();
     const int height = session.screen().height();
-    forged.setArguments({0, 0, width, height, width, height});
-    QDBusConnection bus = QDBusConnection::connectToBus(
-        session.environment().value("DBUS_SESSION_BUS_ADDRESS"), "pets-e2e-forger");
-    EXPECT_EQ(bus.call(forged).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(callBridgeAsAnotherProgram("Fullscreen", {0, 0, width, height, width, height}).type(),
+              QDBusMessage::ReplyMessage);
     ASSERT_TRUE(until([&] { return reports.count >= 2; })) << "the pet stopped reporting";
-    EXPECT_EQ(session.visibleWindowsOf(pet.process->processId()).size(), 1u)
+    EXPECT_EQ(windowsShown(pet), 1u)
         << "the pet took another program's word for a fullscreen window";
-    QDBusConnection::disconnectFromBus("pets-e2e-forger");
 
     Output film = startWitness({"--fullscreen"});
-    EXPECT_TRUE(waitFor([&] { return session.visibleWindowsOf(pet.process->processId()).empty(); }))
+    EXPECT_TRUE(waitFor([&] { return windowsShown(pet) == 0; }))
         << "still shown in front of a native fullscreen window";
     film.process->terminate();
     ASSERT_TRUE(film.process->waitForFinished(10000));
@@ -355,20 +371,16 @@ TEST_P(OnWayland, ItsMenuClosesOnAClickOnANativeWindowAndThePetGoesOn) {
     Output pet = startPet();
     const PetPlace place = placeOf(pet);
     ASSERT_FALSE(place.window.isEmpty());
-    const auto windowsShown = [&] {
-        return session.visibleWindowsOf(pet.process->processId()).size();
-    };
     for (const char* round : {"first menu", "second menu"}) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(pointAtThePet(place)) << "the pointer never came over the pet";
-        ASSERT_TRUE(session.click("right"));
-        ASSERT_TRUE(until([&] { return windowsShown() == 2; })) << "no menu";
-        EXPECT_FALSE(until([&] { return windowsShown() == 1; }, 2s))
+        openMenu(pet, place);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(until([&] { return windowsShown(pet) == 1; }, 2s))
             << "the menu closed with the pointer on it";
         ASSERT_TRUE(session.pointTo(place.x - 200, place.bodyY - 150));
         ASSERT_TRUE(session.click("left"));
         EXPECT_TRUE(witness.waitFor("press"));
-        EXPECT_TRUE(until([&] { return windowsShown() == 1; })) << "the menu stayed open";
+        EXPECT_TRUE(until([&] { return windowsShown(pet) == 1; })) << "the menu stayed open";
 
         const int before = reports.count;
         EXPECT_TRUE(until([&] { return reports.count > before; })) << "the pet's frames hold";
