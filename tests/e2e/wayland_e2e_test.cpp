@@ -264,11 +264,12 @@ TEST_P(OnWayland, TheEyesFollowThePointerOverNativeWindows) {
         << notices.toStdString();
 }
 
-// Escape closes the pet's menu while a native window has the keyboard, as the compositor's
-// bridge tells the pet; the key goes to the menu only, and the native window types on.
+// Escape closes the pet's menu while a native window has the keyboard (under GNOME Shell and
+// KWin the compositor's bridge tells the pet; sway gives the menu the keyboard while it is
+// open); the key goes to the menu only, and the native window types on.
 TEST_P(OnWayland, EscapeClosesItsMenuAndTheNativeWindowKeepsTheKeyboard) {
-    if (GetParam() != Compositor::gnomeShell && GetParam() != Compositor::kwin)
-        GTEST_SKIP() << "neither mutter alone nor sway lets a client hear a key of another's";
+    if (GetParam() == Compositor::mutter)
+        GTEST_SKIP() << "mutter alone lets no client hear a key of another's";
     Output witness = startWitness();
     PetReports reports(session.environment());
     Output pet = startPet();
