@@ -84,6 +84,8 @@ PetShell::PetShell(QApplication& qtApp, const Char& c, const QString& appId,
               if (!held()) app_.catchUp();
           }) {
     if (bridge_) kwinScript_.emplace(bus, "com.mosswick." + appId, "pointer", kKWinPointerScript);
+    // KWin's script hears no keys: they are told from the pointer's reports and quiet spells.
+    if (kwinScript_ && kwinScript_->running()) desktop_->guessKeysFromQuietSpells();
     attachArtwork(app_.pet(), store_);
     control_.exportOn(bus);
     window_->attach(app_.pointer(), frames_);

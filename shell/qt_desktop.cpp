@@ -11,6 +11,7 @@
 
 #include "shell/compositor_bridge.h"
 #include "shell/do_not_disturb.h"
+#include "shell/quiet_spell_keys.h"
 #include "shell/session_idle.h"
 #include "shell/wayland_idle.h"
 #include "shell/x11_display.h"
@@ -189,11 +190,18 @@ bool QtDesktop::windowUnseen() const {
     return sight_ && sight_->unseen();
 }
 
+void QtDesktop::guessKeysFromQuietSpells() {
+    if (waylandIdle_ && bridge_ && !quietSpellKeys_)
+        quietSpellKeys_ = std::make_unique<QuietSpellKeys>(*waylandIdle_, bridge_);
+}
+
 double QtDesktop::secondsSinceKeyDown() const {
     double sinceKey = idle_->secondsSinceKeyDown();
     rearm();
-    if (const double reported = bridge_ ? bridge_->secondsSinceKeyDown() : -1; reported >= 0)
-        sinceKey = sinceKey < 0 ? reported : std::min(sinceKey, reported);
+    for (const double reported : {bridge_ ? bridge_->secondsSinceKeyDown() : -1,
+                                  quietSpellKeys_ ? quietSpellKeys_->secondsSinceKeyDown() : -1}) {
+        if (reported >= 0) sinceKey = sinceKey < 0 ? reported : std::min(sinceKey, reported);
+    }
     return sinceKey < 0 ? kUnknownKeyDown : sinceKey;
 }
 

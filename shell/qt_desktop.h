@@ -32,6 +32,7 @@ namespace pets {
 
 class CompositorBridge;
 class DoNotDisturb;
+class QuietSpellKeys;
 class SessionIdle;
 class WaylandIdle;
 class X11Idle;
@@ -69,6 +70,9 @@ class QtDesktop final : public Desktop {
     // Whether the window followed is shown but covered by opaque windows above it or off
     // every screen.
     bool windowUnseen() const;
+    // Counts key presses from the compositor's quiet spells and the bridge's pointer
+    // (QuietSpellKeys), where the compositor reports the pointer but not keys.
+    void guessKeysFromQuietSpells();
 
   private:
     // Input was read: the next raw input may wake the app again.
@@ -83,9 +87,10 @@ class QtDesktop final : public Desktop {
     std::unique_ptr<WaylandIdle> waylandIdle_;   // on a Wayland session only
     std::unique_ptr<SessionIdle> sessionIdle_;   // where the X server or compositor cannot tell
     std::shared_ptr<const CompositorBridge> bridge_;
-    std::unique_ptr<X11WindowSight> sight_;      // once a window is followed
-    std::unique_ptr<X11Struts> struts_;          // on X11 only, not under XWayland
-    std::unique_ptr<X11Fullscreen> fullscreen_;  // on X11 and XWayland (its X windows)
+    std::unique_ptr<QuietSpellKeys> quietSpellKeys_;  // once guessKeysFromQuietSpells()
+    std::unique_ptr<X11WindowSight> sight_;           // once a window is followed
+    std::unique_ptr<X11Struts> struts_;               // on X11 only, not under XWayland
+    std::unique_ptr<X11Fullscreen> fullscreen_;       // on X11 and XWayland (its X windows)
     std::unique_ptr<DoNotDisturb> quiet_;
     mutable QPoint pointer_;  // Qt's global coordinates, last asked
     mutable QElapsedTimer sincePointer_;

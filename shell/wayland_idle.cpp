@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <chrono>
 #include <cstring>
+#include <functional>
 
 #include "ext-idle-notify-v1-client-protocol.h"
 #include "idle-client-protocol.h"
@@ -28,6 +29,9 @@ struct WaylandIdle::Connection {
     ext_idle_notification_v1* notification = nullptr;
     org_kde_kwin_idle* kdeIdle = nullptr;
     org_kde_kwin_idle_timeout* kdeTimeout = nullptr;
+    ext_idle_notification_v1* quiet = nullptr;  // short spells, where followed
+    std::function<void()> quietBegan;
+    std::function<void()> quietEnded;
     std::unique_ptr<QSocketNotifier> readable;
     bool idle = false;
     Clock::time_point lastInput;  // while idle: when the last input was
@@ -69,6 +73,14 @@ void onResumed(void* data, ext_idle_notification_v1*) {
 }
 const ext_idle_notification_v1_listener kNotification{onIdled, onResumed};
 
+void onQuiet(void* data, ext_idle_notification_v1*) {
+    static_cast<WaylandIdle::Connection*>(data)->quietBegan();
+}
+void onQuietEnded(void* data, ext_idle_notification_v1*) {
+    static_cast<WaylandIdle::Connection*>(data)->quietEnded();
+}
+const ext_idle_notification_v1_listener kQuiet{onQuiet, onQuietEnded};
+
 void onKdeIdle(void* data, org_kde_kwin_idle_timeout*) {
     static_cast<WaylandIdle::Connection*>(data)->becameIdle();
 }
@@ -94,6 +106,7 @@ void WaylandIdle::Connection::close() {
         readable->setEnabled(false);
         readable.release()->deleteLater();
     }
+    if (quiet) ext_idle_notification_v1_destroy(quiet);
     if (notification) ext_idle_notification_v1_destroy(notification);
     if (notifier) ext_idle_notifier_v1_destroy(notifier);
     if (kdeTimeout) org_kde_kwin_idle_timeout_release(kdeTimeout);
@@ -133,6 +146,18 @@ WaylandIdle::~WaylandIdle() {
 
 bool WaylandIdle::available() const {
     return connection_->display != nullptr;
+}
+
+bool WaylandIdle::watchQuietSpells(unsigned quietMs, std::function<void()> began,
+                                   std::function<void()> ended) {
+    Connection& c = *connection_;
+    if (!c.notifier || c.quiet) return false;
+    c.quietBegan = std::move(began);
+    c.quietEnded = std::move(ended);
+    c.quiet = ext_idle_notifier_v1_get_idle_notification(c.notifier, quietMs, c.seat);
+    ext_idle_notification_v1_add_listener(c.quiet, &kQuiet, &c);
+    wl_display_flush(c.display);
+    return true;
 }
 
 double WaylandIdle::secondsSinceInput() const {

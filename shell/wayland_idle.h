@@ -5,6 +5,7 @@
 // connection is read only when it has something to say. Main thread only, after the
 // application object exists.
 
+#include <functional>
 #include <memory>
 
 namespace pets {
@@ -21,6 +22,10 @@ class WaylandIdle {
     bool available() const;
     // Seconds since the seat's last input, to within a second; negative when not available.
     double secondsSinceInput() const;
+    // Follows short quiet spells too (ext-idle-notify-v1 only; false without it): `began` runs
+    // once the seat has had no input for `quietMs`, `ended` at the next input of any kind.
+    bool watchQuietSpells(unsigned quietMs, std::function<void()> began,
+                          std::function<void()> ended);
 
     struct Connection;
 

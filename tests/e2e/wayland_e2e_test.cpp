@@ -344,13 +344,23 @@ TEST_P(OnWayland, ThePetsScriptRunsInKWinWhileThePetRuns) {
     QDBusConnection::disconnectFromBus("pets-e2e-kwin");
 }
 
-// GNOME Shell's extension also tells the pet that keys went down in a native window: the pet
-// types along.
+// GNOME Shell's extension also tells the pet that keys went down in a native window, and under
+// KWin the pet tells them from quiet spells beside the pointer its script reports: the pet
+// types along, and not with the pointer moving about.
 TEST_P(OnWayland, ThePetTypesAlongWithKeysTypedIntoNativeWindows) {
-    if (GetParam() != Compositor::gnomeShell)
-        GTEST_SKIP() << "only GNOME Shell, through the extension, tells of keys typed elsewhere";
+    if (GetParam() != Compositor::gnomeShell && GetParam() != Compositor::kwin)
+        GTEST_SKIP() << "only GNOME Shell and KWin tell where the pointer is, and so what is a key";
     Output witness = startWitness();
+    PetReports reports(session.environment());
     Output pet = startPet();
+    // Moves after quiet spells (each waits for a report of the pet's, 0.8 s apart).
+    for (const int x : {200, 260, 320, 380}) {
+        ASSERT_TRUE(session.pointTo(x, 200));
+        const int before = reports.count;
+        ASSERT_TRUE(until([&] { return reports.count > before; })) << "the pet stopped reporting";
+    }
+    EXPECT_FALSE(pet.printed([](const QString& l) { return l == "typing"; }))
+        << "the pet took the pointer's moves for keys";
     // It types along when it stands at rest, for 2.5 s after the last key: keys, then a pause
     // longer than that, until it does.
     EXPECT_TRUE(

@@ -19,6 +19,7 @@ const POINTER_INTERVAL_MS = 1000 / 60;
 const KEY_GAP_MS = 40;
 const BUTTONS = 0x1f00;  // Clutter's BUTTON1_MASK … BUTTON5_MASK
 const RELEASE_CHECK_MS = 150;
+const SETTLE_MS = 60;
 
 class PetsBridge {
     enable() {
@@ -98,7 +99,8 @@ class PetsBridge {
         if (this._activeWatch) monitor.remove_watch(this._activeWatch);
         this._idleWatch = this._activeWatch = 0;
         if (this._releaseCheck) GLib.source_remove(this._releaseCheck);
-        this._releaseCheck = 0;
+        if (this._settleCheck) GLib.source_remove(this._settleCheck);
+        this._releaseCheck = this._settleCheck = 0;
     }
 
     // No input for KEY_GAP_MS: the next input is a new one.
@@ -114,11 +116,21 @@ class PetsBridge {
     // or was at the last such input and has not been seen up since (its release).
     _inputAfterQuiet() {
         this._activeWatch = 0;
-        const [x, y, mods] = global.get_pointer();
-        const moved = x !== this._quietX || y !== this._quietY;
+        const [, , mods] = global.get_pointer();
         const button = (mods & BUTTONS) !== 0;
-        if (!moved && !button && !this._buttonDown) this._call('KeysPressed', '(u)', [1]);
+        const buttonWasDown = this._buttonDown;
         this._buttonDown = button;
+        // The idle monitor may tell of a move before the pointer is where it went: look at
+        // the pointer once it must be there.
+        const [quietX, quietY] = [this._quietX, this._quietY];
+        if (!button && !buttonWasDown && !this._settleCheck) {
+            this._settleCheck = GLib.timeout_add(GLib.PRIORITY_DEFAULT, SETTLE_MS, () => {
+                this._settleCheck = 0;
+                const [x, y] = global.get_pointer();
+                if (x === quietX && y === quietY) this._call('KeysPressed', '(u)', [1]);
+                return GLib.SOURCE_REMOVE;
+            });
+        }
         // A release that follows its press within KEY_GAP_MS makes no input after a quiet
         // spell: look again once it must have come.
         if (button && !this._releaseCheck) {
