@@ -17,7 +17,7 @@ test_pkgs=(
     xvfb xauth dbus xdotool wmctrl openbox metacity xfwm4 x11-utils x11-xserver-utils xcompmgr imagemagick
     pulseaudio pulseaudio-utils trayer
     file desktop-file-utils appstream clang-format dex libglib2.0-bin dconf-service dconf-gsettings-backend gsettings-desktop-schemas lintian fonts-wqy-microhei
-    sway mutter gnome-shell kwin-wayland xwayland qt6-wayland libxkbcommon-dev waybar grim
+    sway mutter gnome-shell gjs kwin-wayland xwayland qt6-wayland libxkbcommon-dev waybar grim
 )
 bench_pkgs=(oneko x11-apps xrestop)
 

@@ -1,14 +1,12 @@
-// Tells the running desktop pets where the pointer is, that keys were typed and whether the
+// The pets' bridge in GNOME Shell, the same for either form of the extension (legacy.js for
+// GNOME Shell 43 and 44, module.js for 45 and later), which gives it Gio, GLib, Meta, Shell,
+// Main and PointerWatcher.
+// It tells the running desktop pets where the pointer is, that keys were typed and whether the
 // active window is fullscreen, which on Wayland they cannot see for themselves over the
 // desktop's windows. While no pet owns its bus name nothing is watched or sent. Keys are never
 // named: a key press is inferred from input that came after a short quiet spell with the
 // pointer where it was and no button held. While a pet's menu is open, Escape is the menu's:
 // it asks the pet to close the menu and goes to no window.
-'use strict';
-
-const { Gio, GLib, Meta, Shell } = imports.gi;
-const Main = imports.ui.main;
-const PointerWatcher = imports.ui.pointerWatcher;
 
 const PET_NAMES = ['com.mosswick.nuonuopet', 'com.mosswick.duoduopet'];
 const BRIDGE_PATH = '/com/mosswick/pet/bridge';
@@ -225,8 +223,4 @@ class PetsBridge {
                 null, null);
         }
     }
-}
-
-function init() {
-    return new PetsBridge();
 }
