@@ -24,6 +24,7 @@
 #   WINDOW=60 (seconds) REPEATS=3 ROUNDS="xcompmgr none"
 #   SCENARIOS="still moving typing asleep walking"
 #   FLOOR=build/release/bench/x_floor FLOOR_FPS=39 (frames a second) FLOOR_SIZE=200x200 (pixels)
+#   PET_SETTINGS (a line for the pets' settings file, e.g. sizeLarge=true for the large pet)
 # Scenarios: still (idle, pointer still), moving (the pointer circles away from the pet),
 # typing (a key every 0.2 s), asleep (put to sleep from its menu; reference programs just
 # idle), walking (a double click on the pet every 3 s).
@@ -116,6 +117,9 @@ start_subject() {
     display=$(cat "$dir/env")
     if is_pet "$exe"; then
         printf '[General]\nwelcomeShown.v1=true\n' > "$dir/config/mosswick/$(basename "$exe").ini"
+        if [[ -n ${PET_SETTINGS:-} ]]; then
+            printf '%s\n' "$PET_SETTINGS" >> "$dir/config/mosswick/$(basename "$exe").ini"
+        fi
         # A session bus of the subject's own, ended with the round like every other process.
         dbus-daemon --session --nofork --print-address=4 4> "$dir/bus" 2>/dev/null &
         echo "bus $!" >> "$dir/pids"; all_pids+=($!)
