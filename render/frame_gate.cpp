@@ -32,6 +32,8 @@ class Prober {
         p_.points.push_back(v.y * ratio_);
     }
     void alpha(double a) { p_.alphas.push_back(a); }
+    std::size_t points() const { return p_.points.size() / 2; }
+    std::size_t alphas() const { return p_.alphas.size(); }
 
   private:
     FrameProbe& p_;
@@ -157,11 +159,15 @@ void probeSleep(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m)
     out.point({kPetCx, kGroundY + m.bed * h});
     if (!m.zzz) return;
     probe.key += "z";
+    probe.lettersBegin = out.points();
+    probe.lettersAlphas = out.alphas();
     for (const SleepLetter& letter : sleepLetters(pet.t, sleepOrigin(m, h, kPetCx, kGroundY))) {
         out.point(letter.at);
         out.point({letter.at.x + letter.size, letter.at.y + letter.size});
         out.alpha(letter.alpha);
     }
+    probe.lettersEnd = out.points();
+    probe.lettersAlphasEnd = out.alphas();
 }
 
 // The keys, the paws and the legs raised over the keys, as their painters place them; only
@@ -229,17 +235,22 @@ bool differsVisibly(const FrameProbe& shown, const FrameProbe& now) {
     for (std::size_t i = 0; i + 1 < now.points.size(); i += 2) {
         const double dx = now.points[i] - shown.points[i];
         const double dy = now.points[i + 1] - shown.points[i + 1];
-        if (dx * dx + dy * dy > now.shift * now.shift) return true;
+        const bool letter = i / 2 >= now.lettersBegin && i / 2 < now.lettersEnd;
+        const double shift = letter ? kLetterSlack * now.shift : now.shift;
+        if (dx * dx + dy * dy > shift * shift) return true;
     }
     for (std::size_t i = 0; i < now.alphas.size(); ++i) {
-        if (std::abs(now.alphas[i] - shown.alphas[i]) > kGateAlpha) return true;
+        const bool letter = i >= now.lettersAlphas && i < now.lettersAlphasEnd;
+        const double fade = letter ? kLetterSlack * kGateAlpha : kGateAlpha;
+        if (std::abs(now.alphas[i] - shown.alphas[i]) > fade) return true;
     }
     return false;
 }
 
 bool operator==(const FrameProbe& a, const FrameProbe& b) {
     return a.key == b.key && a.always == b.always && a.points == b.points && a.alphas == b.alphas &&
-           a.shift == b.shift;
+           a.shift == b.shift && a.lettersBegin == b.lettersBegin && a.lettersEnd == b.lettersEnd &&
+           a.lettersAlphas == b.lettersAlphas && a.lettersAlphasEnd == b.lettersAlphasEnd;
 }
 
 std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe) {

@@ -10,7 +10,8 @@
 // corners of the body's ink outline under its transform, the flaps' free ends, the pupils,
 // the lid edge, the shadow's ends, the sleep letters, the keys, the paws and the typing
 // legs) and the alphas of what fades (the body while it turns, the shadow, the letters, the
-// keyboard), in a fixed order for a given discrete state.
+// keyboard), in a fixed order for a given discrete state. The letters of sleep, soft, fading
+// and rising steadily, may move and fade twice as far as the rest before a frame shows it.
 
 #include <optional>
 #include <string>
@@ -36,7 +37,15 @@ struct FrameProbe {
     std::vector<double> points;  // x, y pairs, device pixels
     std::vector<double> alphas;
     double shift = 0.5;  // gateShift() of the ratio probed
+    // The letters of sleep: points [lettersBegin, lettersEnd) (pairs) and alphas
+    // [lettersAlphas, lettersAlphasEnd), which may move by kLetterSlack times `shift` and fade
+    // by kLetterSlack times kGateAlpha before a frame shows it.
+    std::size_t lettersBegin = 0;
+    std::size_t lettersEnd = 0;
+    std::size_t lettersAlphas = 0;
+    std::size_t lettersAlphasEnd = 0;
 };
+inline constexpr double kLetterSlack = 2;
 
 // The probe of `pet`'s frame at `ratio` device pixels a screen point (the pet drawn at its
 // size), the body's outline from `outlines` (null: no body is probed).

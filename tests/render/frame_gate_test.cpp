@@ -175,6 +175,35 @@ TEST(FrameGate, ShiftIsThreeEighthsOfAPointWithinHalfAndThreeQuartersOfAPixel) {
         EXPECT_DOUBLE_EQ(gateShift(ratio), shift) << "ratio " << ratio;
 }
 
+// The letters of sleep may move and fade twice as far as the rest before a frame shows it:
+// one device pixel where the body's bound is half of one.
+TEST(FrameGate, TheLettersOfSleepMayLagTwiceAsFarAsTheRest) {
+    ArtStore store(std::string(PETS_RESOURCES_DIR) + "/nuonuo");
+    Pet pet(nuonuoChar(), std::make_shared<StdRandom>(7));
+    attachArtwork(pet, store);
+    pet.toggleSleep();
+    for (int i = 0; i < 600; ++i)
+        pet.step(kFrame);
+    const FrameProbe shown = probeFrame(pet, pet.motion(), 1, &store);
+    ASSERT_LT(shown.lettersBegin, shown.lettersEnd) << "no letters probed";
+    ASSERT_LT(shown.lettersAlphas, shown.lettersAlphasEnd);
+    const auto moved = [&](std::size_t point, double by) {
+        FrameProbe now = shown;
+        now.points[2 * point + 1] += by;
+        return differsVisibly(shown, now);
+    };
+    for (std::size_t p = shown.lettersBegin; p < shown.lettersEnd; ++p) {
+        EXPECT_FALSE(moved(p, 0.9)) << "letter point " << p;
+        EXPECT_TRUE(moved(p, 1.1)) << "letter point " << p;
+    }
+    EXPECT_TRUE(moved(0, 0.6)) << "the body";
+    FrameProbe faded = shown;
+    faded.alphas[shown.lettersAlphas] += 1.9 * kGateAlpha;
+    EXPECT_FALSE(differsVisibly(shown, faded));
+    faded.alphas[shown.lettersAlphas] += 0.2 * kGateAlpha;
+    EXPECT_TRUE(differsVisibly(shown, faded));
+}
+
 // A change the probes cannot measure as a distance still makes a new frame.
 TEST(FrameGate, DiscreteChangesAlwaysDraw) {
     ArtStore store(std::string(PETS_RESOURCES_DIR) + "/nuonuo");

@@ -1,5 +1,6 @@
 // petpreview: renders a character's frames to PNG for a person to look at, either one frame
-// (a mode or pose at a time, facing and gaze) or a contact sheet of every pose and scene.
+// (a mode or pose at a time, facing and gaze), a contact sheet of every pose and scene, or
+// what the frame gate shows of a moment.
 // Run it with --help for the options.
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "render/art_store.h"
 #include "render/frame_renderer.h"
 #include "tools/petpreview/contact_sheet.h"
+#include "tools/petpreview/gate_sheet.h"
 #include "tools/petpreview/shot.h"
 
 namespace pets::preview {
@@ -73,10 +75,22 @@ int run(const QCommandLineParser& args) {
         const QImage sheet = contactSheet(*c, store, sheetShots(*c), ratio, scale);
         return sheet.save(args.value("sheet")) ? 0 : fail("cannot write " + args.value("sheet"));
     }
-    if (!args.isSet("frame")) return fail("say --sheet FILE or --frame FILE");
+    if (!args.isSet("frame") && !args.isSet("gated"))
+        return fail("say --sheet FILE, --frame FILE or --gated FILE");
     QString error;
     const std::optional<Shot> shot = shotFrom(args, error);
     if (!shot) return fail(error);
+    if (args.isSet("gated")) {
+        const QStringList a = args.value("area").split(',');
+        const double zoom = args.value("scale").toDouble();
+        const int ticks = args.value("ticks").toInt();
+        if (a.size() != 4 || !(zoom > 0) || ticks < 1)
+            return fail("--gated takes --area X,Y,W,H, a positive --scale and --ticks");
+        const QImage sheet = gateSheet(
+            *c, store, *shot, ticks, ratio,
+            QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble()), zoom);
+        return sheet.save(args.value("gated")) ? 0 : fail("cannot write " + args.value("gated"));
+    }
     Pet pet(*c, std::make_shared<StdRandom>(7));
     attachArtwork(pet, store);
     stage(pet, *shot);
@@ -101,6 +115,10 @@ int main(int argc, char** argv) {
         {"sheet", "Write the contact sheet to <file>.", "file"},
         {"scale", "Size of a sheet's cells relative to the window in points.", "scale", "0.5"},
         {"frame", "Write one frame to <file>.", "file"},
+        {"gated", "Write <file>: what the frame gate shows over --ticks ticks of the moment.",
+         "file"},
+        {"ticks", "Ticks a --gated sheet shows.", "count", "12"},
+        {"area", "The part of the frame a --gated sheet shows, points.", "x,y,w,h", "0,0,340,380"},
         {"mode", "idle, walk, pose, drag, sleep or typing.", "mode", "idle"},
         {"pose", "The pose to play (implies --mode pose).", "name"},
         {"time", "Seconds into the mode or pose.", "seconds", "0.5"},

@@ -69,12 +69,15 @@ void stage(Pet& pet, const Shot& shot) {
     pet.screenMax = 2000;
     begin(pet, shot);
     const int steps = static_cast<int>(std::lround(shot.time / kFrame));
-    for (int i = 0; i < steps; ++i) {
-        if (shot.activity == Activity::typing && i % 8 == 0) pet.keystroke();
-        if (shot.activity == Activity::drag) pet.vx = shot.dragSpeed;
-        appFrame(pet, shot);
-    }
+    for (int i = 0; i < steps; ++i)
+        playFrame(pet, shot, i);
     if (shot.turn) pet.turn = pet.turnTarget = *shot.turn;
+}
+
+void playFrame(Pet& pet, const Shot& shot, int frame) {
+    if (shot.activity == Activity::typing && frame % 8 == 0) pet.keystroke();
+    if (shot.activity == Activity::drag) pet.vx = shot.dragSpeed;
+    appFrame(pet, shot);
 }
 
 }  // namespace pets::preview

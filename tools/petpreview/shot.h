@@ -29,5 +29,7 @@ std::string caption(const Shot& shot);
 
 // Runs `pet` (fresh, standing at x = 1000 on a 2000-point desktop) into `shot`.
 void stage(Pet& pet, const Shot& shot);
+// One more 60 Hz frame of `shot`'s activity, the `frame`th since it began.
+void playFrame(Pet& pet, const Shot& shot, int frame);
 
 }  // namespace pets::preview
