@@ -72,12 +72,12 @@ double Partner::quietUntil() const {
     return std::min(lastStateSent_ + kStateEvery, link_.aliveUntil());
 }
 
-// Both pets closer than the overlap distances; only while the link is alive (it knows where
-// the partner is).
 Pair::Sizes Partner::sizes() const {
     return {pet_.size, link_.partnerPos ? link_.partnerPos->size : 1};
 }
 
+// Both pets closer than the overlap distances; only while the link is alive (it knows where
+// the partner is).
 bool Partner::overlapsPartner() const {
     const double between = sizes().between();
     return std::abs(pet_.x - link_.partnerPos->x) < kOverlapX * between &&

@@ -159,15 +159,15 @@ void probeSleep(Prober& out, FrameProbe& probe, const Pet& pet, const Motion& m)
     out.point({kPetCx, kGroundY + m.bed * h});
     if (!m.zzz) return;
     probe.key += "z";
-    probe.lettersBegin = out.points();
-    probe.lettersAlphas = out.alphas();
+    probe.letterPoints.begin = out.points();
+    probe.letterAlphas.begin = out.alphas();
     for (const SleepLetter& letter : sleepLetters(pet.t, sleepOrigin(m, h, kPetCx, kGroundY))) {
         out.point(letter.at);
         out.point({letter.at.x + letter.size, letter.at.y + letter.size});
         out.alpha(letter.alpha);
     }
-    probe.lettersEnd = out.points();
-    probe.lettersAlphasEnd = out.alphas();
+    probe.letterPoints.end = out.points();
+    probe.letterAlphas.end = out.alphas();
 }
 
 // The keys, the paws and the legs raised over the keys, as their painters place them; only
@@ -235,22 +235,15 @@ bool differsVisibly(const FrameProbe& shown, const FrameProbe& now) {
     for (std::size_t i = 0; i + 1 < now.points.size(); i += 2) {
         const double dx = now.points[i] - shown.points[i];
         const double dy = now.points[i + 1] - shown.points[i + 1];
-        const bool letter = i / 2 >= now.lettersBegin && i / 2 < now.lettersEnd;
-        const double shift = letter ? kLetterSlack * now.shift : now.shift;
+        const double shift =
+            now.letterPoints.contains(i / 2) ? kLetterSlack * now.shift : now.shift;
         if (dx * dx + dy * dy > shift * shift) return true;
     }
     for (std::size_t i = 0; i < now.alphas.size(); ++i) {
-        const bool letter = i >= now.lettersAlphas && i < now.lettersAlphasEnd;
-        const double fade = letter ? kLetterSlack * kGateAlpha : kGateAlpha;
+        const double fade = now.letterAlphas.contains(i) ? kLetterSlack * kGateAlpha : kGateAlpha;
         if (std::abs(now.alphas[i] - shown.alphas[i]) > fade) return true;
     }
     return false;
-}
-
-bool operator==(const FrameProbe& a, const FrameProbe& b) {
-    return a.key == b.key && a.always == b.always && a.points == b.points && a.alphas == b.alphas &&
-           a.shift == b.shift && a.lettersBegin == b.lettersBegin && a.lettersEnd == b.lettersEnd &&
-           a.lettersAlphas == b.lettersAlphas && a.lettersAlphasEnd == b.lettersAlphasEnd;
 }
 
 std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe) {

@@ -31,19 +31,27 @@ double gateShift(double ratio);
 // Largest change of any probed alpha (0 … 1) that counts as none: 6 of 255 levels.
 inline constexpr double kGateAlpha = 6.0 / 255;
 
+// Indices [begin, end) of a probe's points (pairs) or alphas.
+struct ProbeRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool contains(std::size_t i) const { return i >= begin && i < end; }
+    bool operator==(const ProbeRange&) const = default;
+};
+
+// Probes that are the same to the last bit (==) are of the same picture, within the gate's
+// bound.
 struct FrameProbe {
     std::string key;             // the discrete state; probes compare only under one key
     bool always = false;         // not modelled: every frame counts as new
     std::vector<double> points;  // x, y pairs, device pixels
     std::vector<double> alphas;
     double shift = 0.5;  // gateShift() of the ratio probed
-    // The letters of sleep: points [lettersBegin, lettersEnd) (pairs) and alphas
-    // [lettersAlphas, lettersAlphasEnd), which may move by kLetterSlack times `shift` and fade
-    // by kLetterSlack times kGateAlpha before a frame shows it.
-    std::size_t lettersBegin = 0;
-    std::size_t lettersEnd = 0;
-    std::size_t lettersAlphas = 0;
-    std::size_t lettersAlphasEnd = 0;
+    // The letters of sleep, which may move by kLetterSlack times `shift` and fade by
+    // kLetterSlack times kGateAlpha before a frame shows it.
+    ProbeRange letterPoints;
+    ProbeRange letterAlphas;
+    bool operator==(const FrameProbe&) const = default;
 };
 inline constexpr double kLetterSlack = 2;
 
@@ -53,9 +61,6 @@ FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio, ArtOutlines
 
 // Whether the frame probed as `now` would differ visibly from the one probed as `shown`.
 bool differsVisibly(const FrameProbe& shown, const FrameProbe& now);
-
-// Probes that are the same to the last bit: of the same picture, within the gate's bound.
-bool operator==(const FrameProbe& a, const FrameProbe& b);
 
 // What a frame drawn ahead of its time must match to be shown in its place: the pet's own
 // clock and the frame's probe. Two pets under one key are in one state as far as any frame

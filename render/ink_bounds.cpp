@@ -64,4 +64,15 @@ QRect inkBounds(const QImage& frame) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+QRect inkInPoints(const QImage& frame) {
+    const QRectF ink(inkBounds(frame));
+    if (ink.isEmpty()) return {};
+    const double ratio = frame.devicePixelRatio();
+    return QRectF(ink.topLeft() / ratio, ink.size() / ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect toDevicePixels(const QRect& points, double ratio) {
+    return QRectF(QPointF(points.topLeft()) * ratio, QSizeF(points.size()) * ratio).toAlignedRect();
+}
+
 }  // namespace pets

@@ -2,29 +2,11 @@
 
 #include <algorithm>
 
-#include "pet/window_geometry.h"
 #include "render/ink_bounds.h"
 #include "shell/silhouette.h"
 #include "shell/window_part.h"
 
 namespace pets {
-
-namespace {
-
-// The ink of a frame drawn in `image` in frame points, with a point around it (the edges'
-// antialiasing at any ratio); empty where it draws nothing.
-QRect inkInPoints(const QImage& image) {
-    const QRectF ink(inkBounds(image));
-    const double ratio = image.devicePixelRatio();
-    if (ink.isEmpty()) return {};
-    return QRectF(ink.topLeft() / ratio, ink.size() / ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-QRect toDevice(const QRect& points, double ratio) {
-    return QRectF(QPointF(points.topLeft()) * ratio, QSizeF(points.size()) * ratio).toAlignedRect();
-}
-
-}  // namespace
 
 void FramesAhead::begin() {
     for (Entry& e : kept_)
@@ -75,7 +57,7 @@ void FramesAhead::end(const PetFrames& frames, FrameWorker& worker, FramePresent
             const QRect part =
                 window.fitted && !ink.isEmpty() ? fittedPart(ink, window.frame) : beforePart;
             const QRect area = part != beforePart ? part : ink.united(beforeInk) & part;
-            const std::uint32_t id = presenter.keep(scratch_, toDevice(area, ratio));
+            const std::uint32_t id = presenter.keep(scratch_, toDevicePixels(area, ratio));
             if (id == 0) break;
             Entry entry{n.key, {id, ink, part, {}}, beforeInk, beforePart, false};
             if (window.shapes) silhouetteRuns(scratch_, entry.kept.shape);

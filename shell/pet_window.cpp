@@ -207,19 +207,16 @@ void PetWindow::requestRedraw() {
             return;
         }
     }
-    QRect ink;
+    QRect now;  // where the frame draws, window points
     worker_.run([&] {
         frames_->paint(frame_, ratio);
-        ink = inkBounds(frame_);
+        now = inkInPoints(frame_);
     });
     if (!compositor_) {
         silhouetteRuns(frame_, runs_);
         sendSilhouette();
     }
     // Only where the pet was or is now: the rest of the window stays transparent.
-    const QRect now = QRectF(QRectF(ink).topLeft() / ratio, QRectF(ink).size() / ratio)
-                          .toAlignedRect()
-                          .adjusted(-1, -1, 1, 1);
     const QRect changed = now.united(lastInk_);
     lastInk_ = now;
     if (fitsToPet_ && fitToPet(now)) return;
@@ -233,9 +230,7 @@ void PetWindow::present(const QRect& area) {
     const qreal ratio = frame_.devicePixelRatio();
     const QRect part = area & shown_;
     if (part.isEmpty()) return;
-    const QRect device =
-        QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
-    presenter_->present(frame_, device, windowAt());
+    presenter_->present(frame_, toDevicePixels(part, ratio), windowAt());
     if (shownKept_) {
         presenter_->drop(*shownKept_);
         shownKept_.reset();

@@ -17,7 +17,7 @@ std::optional<QPoint> reportedPointer(const CompositorBridge& bridge) {
 
 QuietSpellKeys::QuietSpellKeys(WaylandIdle& idle, std::shared_ptr<const CompositorBridge> bridge)
     : bridge_(std::move(bridge)) {
-    available_ = idle.watchQuietSpells(
+    idle.watchQuietSpells(
         kQuietMs, [this] { quietBegan(); }, [this] { inputAfterQuiet(); });
 }
 

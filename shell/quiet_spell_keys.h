@@ -24,8 +24,6 @@ class QuietSpellKeys final : public QObject {
     // Follows `idle`'s quiet spells (which must outlive this), the pointer as `bridge` has it.
     QuietSpellKeys(WaylandIdle& idle, std::shared_ptr<const CompositorBridge> bridge);
 
-    // Whether the compositor tells of quiet spells.
-    bool available() const { return available_; }
     // Seconds since the last key press counted; negative before the first.
     double secondsSinceKeyDown() const;
 
@@ -36,7 +34,6 @@ class QuietSpellKeys final : public QObject {
     std::shared_ptr<const CompositorBridge> bridge_;
     std::optional<QPoint> quietAt_;  // the pointer when the quiet began, as last reported
     QElapsedTimer sinceKey_;
-    bool available_ = false;
 };
 
 }  // namespace pets

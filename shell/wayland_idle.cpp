@@ -148,16 +148,15 @@ bool WaylandIdle::available() const {
     return connection_->display != nullptr;
 }
 
-bool WaylandIdle::watchQuietSpells(unsigned quietMs, std::function<void()> began,
+void WaylandIdle::watchQuietSpells(unsigned quietMs, std::function<void()> began,
                                    std::function<void()> ended) {
     Connection& c = *connection_;
-    if (!c.notifier || c.quiet) return false;
+    if (!c.notifier || c.quiet) return;
     c.quietBegan = std::move(began);
     c.quietEnded = std::move(ended);
     c.quiet = ext_idle_notifier_v1_get_idle_notification(c.notifier, quietMs, c.seat);
     ext_idle_notification_v1_add_listener(c.quiet, &kQuiet, &c);
     wl_display_flush(c.display);
-    return true;
 }
 
 double WaylandIdle::secondsSinceInput() const {

@@ -22,9 +22,9 @@ class WaylandIdle {
     bool available() const;
     // Seconds since the seat's last input, to within a second; negative when not available.
     double secondsSinceInput() const;
-    // Follows short quiet spells too (ext-idle-notify-v1 only; false without it): `began` runs
-    // once the seat has had no input for `quietMs`, `ended` at the next input of any kind.
-    bool watchQuietSpells(unsigned quietMs, std::function<void()> began,
+    // Follows short quiet spells too (ext-idle-notify-v1 only; nothing without it): `began`
+    // runs once the seat has had no input for `quietMs`, `ended` at the next input of any kind.
+    void watchQuietSpells(unsigned quietMs, std::function<void()> began,
                           std::function<void()> ended);
 
     struct Connection;

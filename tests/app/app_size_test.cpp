@@ -2,6 +2,9 @@
 // walking that grow with it about the pet's ground point.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "app/pet_sizes.h"
 #include "character/builtin_chars.h"
 #include "tests/app/app_fixture.h"
@@ -71,7 +74,7 @@ TEST(AppSize, TheMenusChoiceIsKeptAndTheWindowGrowsAboutTheGroundPoint) {
 // ground in proportion: a pet that grew without them would be stroked beside its body, click
 // through itself, and slide its feet.
 TEST(AppSize, TheHitBoxStrokingAndWalkingGrowWithThePet) {
-    double mediumWalk = 0;
+    std::map<std::string, double> walked;  // points of its own drawing walked in 1 s, by size
     for (const PetSize& size : kPetSizes) {
         const double k = size.scale;
         const auto launched = [&size](AppFixture& f) {
@@ -97,13 +100,12 @@ TEST(AppSize, TheHitBoxStrokingAndWalkingGrowWithThePet) {
         const double start = pet.x;
         f.app->doWalk();
         f.run(1);
-        const double walked = std::abs(pet.x - start) / k;
-        if (k == 1) mediumWalk = walked;
-        EXPECT_GT(walked, 20) << size.key;
-        if (mediumWalk > 0) {
-            EXPECT_NEAR(walked, mediumWalk, 1e-6 * mediumWalk) << size.key;
-        }
+        walked[size.key] = std::abs(pet.x - start) / k;
     }
+    const double medium = walked["medium"];
+    EXPECT_GT(medium, 20);
+    for (const auto& [key, distance] : walked)
+        EXPECT_NEAR(distance, medium, 1e-6 * medium) << key;
 }
 
 }  // namespace

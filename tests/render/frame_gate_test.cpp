@@ -185,22 +185,22 @@ TEST(FrameGate, TheLettersOfSleepMayLagTwiceAsFarAsTheRest) {
     for (int i = 0; i < 600; ++i)
         pet.step(kFrame);
     const FrameProbe shown = probeFrame(pet, pet.motion(), 1, &store);
-    ASSERT_LT(shown.lettersBegin, shown.lettersEnd) << "no letters probed";
-    ASSERT_LT(shown.lettersAlphas, shown.lettersAlphasEnd);
+    ASSERT_LT(shown.letterPoints.begin, shown.letterPoints.end) << "no letters probed";
+    ASSERT_LT(shown.letterAlphas.begin, shown.letterAlphas.end);
     const auto moved = [&](std::size_t point, double by) {
         FrameProbe now = shown;
         now.points[2 * point + 1] += by;
         return differsVisibly(shown, now);
     };
-    for (std::size_t p = shown.lettersBegin; p < shown.lettersEnd; ++p) {
+    for (std::size_t p = shown.letterPoints.begin; p < shown.letterPoints.end; ++p) {
         EXPECT_FALSE(moved(p, 0.9)) << "letter point " << p;
         EXPECT_TRUE(moved(p, 1.1)) << "letter point " << p;
     }
     EXPECT_TRUE(moved(0, 0.6)) << "the body";
     FrameProbe faded = shown;
-    faded.alphas[shown.lettersAlphas] += 1.9 * kGateAlpha;
+    faded.alphas[shown.letterAlphas.begin] += 1.9 * kGateAlpha;
     EXPECT_FALSE(differsVisibly(shown, faded));
-    faded.alphas[shown.lettersAlphas] += 0.2 * kGateAlpha;
+    faded.alphas[shown.letterAlphas.begin] += 0.2 * kGateAlpha;
     EXPECT_TRUE(differsVisibly(shown, faded));
 }
 

@@ -31,5 +31,18 @@ TEST(InkBounds, HoldsEveryPixelThatIsNotFullyTransparent) {
     }
 }
 
+// In points at the frame's ratio, a point wider all round (antialiasing); nothing stays nothing.
+TEST(InkBounds, InPointsCoverTheInkAtTheFramesRatio) {
+    QImage frame(40, 30, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    frame.fill(Qt::transparent);
+    EXPECT_TRUE(inkInPoints(frame).isEmpty());
+    frame.setPixel(QPoint(7, 5), qRgba(0, 0, 1, 1));
+    frame.setPixel(QPoint(12, 8), qRgba(0, 0, 1, 1));
+    const QRect points = inkInPoints(frame);
+    EXPECT_EQ(points, QRect(QPoint(2, 1), QPoint(7, 5)));
+    EXPECT_TRUE(toDevicePixels(points, 2).contains(QRect(7, 5, 6, 4)));
+}
+
 }  // namespace
 }  // namespace pets
