@@ -7,7 +7,7 @@ set -euo pipefail
 build_pkgs=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
-    libx11-dev libxi-dev libxss-dev libxext-dev libxcb1-dev libxcb-shape0-dev libglib2.0-dev
+    libx11-dev libxi-dev libxss-dev libxext-dev libxcb1-dev libxcb-shape0-dev libxcb-shm0-dev libglib2.0-dev
     libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols
     fonts-noto-cjk fonts-noto-color-emoji
     librsvg2-bin python3 sox

@@ -15,6 +15,7 @@
 #include "shell/window_part.h"
 #include "shell/x11_display.h"
 #include "shell/x11_frame_presenter.h"
+#include "shell/xcb_tools.h"
 
 namespace pets {
 
@@ -96,7 +97,7 @@ void PetWindow::show() {
         create();
         x11::prepareWindow(winId());
         compositor_ = !x11::active() || x11::hasCompositor();
-        presenter_ = X11FramePresenter::forWindow(winId());
+        presenter_ = X11FramePresenter::forWindow(qtConnection(), winId());
         if (!presenter_) presenter_ = std::make_unique<BackingStorePresenter>(*this);
         applyInputBox();
     }

@@ -26,8 +26,8 @@ bool wordPixels(const xcb_setup_t* setup, std::uint8_t depth) {
 
 }  // namespace
 
-std::unique_ptr<X11FramePresenter> X11FramePresenter::forWindow(std::uintptr_t window) {
-    xcb_connection_t* c = qtConnection();
+std::unique_ptr<X11FramePresenter> X11FramePresenter::forWindow(xcb_connection_t* c,
+                                                                std::uintptr_t window) {
     if (!c) return nullptr;
     const auto w = static_cast<xcb_window_t>(window);
     const auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
@@ -35,11 +35,15 @@ std::unique_ptr<X11FramePresenter> X11FramePresenter::forWindow(std::uintptr_t w
         !wordPixels(xcb_get_setup(c), geometry->depth)) {
         return nullptr;
     }
-    return std::unique_ptr<X11FramePresenter>(new X11FramePresenter(c, w, geometry->depth));
+    // Room for two whole frames of the window as it is now.
+    const std::size_t frameBytes = std::size_t{geometry->width} * geometry->height * 4;
+    return std::unique_ptr<X11FramePresenter>(
+        new X11FramePresenter(c, w, geometry->depth, X11SharedUpload::attach(c, 2 * frameBytes)));
 }
 
-X11FramePresenter::X11FramePresenter(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth)
-    : c_(c), window_(window), gc_(xcb_generate_id(c)), depth_(depth) {
+X11FramePresenter::X11FramePresenter(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth,
+                                     std::unique_ptr<X11SharedUpload> shared)
+    : c_(c), window_(window), gc_(xcb_generate_id(c)), depth_(depth), shared_(std::move(shared)) {
     // Exposures are the window's own business: none for the copies made here.
     const std::uint32_t noExposures = 0;
     xcb_create_gc(c_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
@@ -47,6 +51,7 @@ X11FramePresenter::X11FramePresenter(xcb_connection_t* c, xcb_window_t window, s
 }
 
 X11FramePresenter::~X11FramePresenter() {
+    shared_.reset();
     for (const auto& [id, kept] : kept_)
         xcb_free_pixmap(c_, id);
     for (const Pixmap& pixmap : spare_)
@@ -63,9 +68,11 @@ void X11FramePresenter::present(const QImage& frame, const QRect& area, QPoint w
     xcb_flush(c_);
 }
 
-// In as few requests as the server's request length allows, each a band of whole rows.
+// Through the shared memory, or else in as few PutImage requests as the server's request length
+// allows, each a band of whole rows.
 void X11FramePresenter::put(xcb_drawable_t drawable, xcb_gcontext_t gc, const QImage& frame,
                             const QRect& part, QPoint to) {
+    if (shared_ && shared_->put(drawable, gc, depth_, frame, part, to)) return;
     constexpr std::uint32_t kHeader = 24;  // a PutImage request before its pixels
     const auto width = static_cast<std::uint32_t>(part.width());
     const int bandRows =

@@ -1,7 +1,8 @@
 #pragma once
 // Shows the pet's frames in its X window with requests on Qt's own X connection: the changed
-// part of a frame goes with PutImage straight into the window, with no repaint by Qt, no
-// backing store and no round trip per frame (errors come back as Qt's X events). For windows
+// part of a frame goes straight into the window (through shared memory where the server is on
+// this machine, with PutImage otherwise), with no repaint by Qt, no backing store and no round
+// trip per frame (errors come back as Qt's X events). For windows
 // whose pixels take a frame's premultiplied ARGB words as they are: 32 bits a pixel in this
 // machine's byte order (depth 32, and depth 24, whose top byte the server ignores).
 
@@ -16,14 +17,15 @@
 #include <QSize>
 
 #include "shell/frame_presenter.h"
+#include "shell/x11_shared_upload.h"
 
 namespace pets {
 
 class X11FramePresenter final : public FramePresenter {
   public:
-    // For the X window `window`, made already; null where its pixels do not fit (or not on
-    // X11).
-    static std::unique_ptr<X11FramePresenter> forWindow(std::uintptr_t window);
+    // For the X window `window` on `c` (Qt's connection in the app), made already; null where
+    // its pixels do not fit (or without a connection).
+    static std::unique_ptr<X11FramePresenter> forWindow(xcb_connection_t* c, std::uintptr_t window);
     ~X11FramePresenter() override;
     X11FramePresenter(const X11FramePresenter&) = delete;
     X11FramePresenter& operator=(const X11FramePresenter&) = delete;
@@ -41,14 +43,16 @@ class X11FramePresenter final : public FramePresenter {
     void put(xcb_drawable_t drawable, xcb_gcontext_t gc, const QImage& frame, const QRect& part,
              QPoint to);
 
-    X11FramePresenter(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth);
+    X11FramePresenter(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth,
+                      std::unique_ptr<X11SharedUpload> shared);
 
     xcb_connection_t* c_;
     xcb_window_t window_;
     xcb_gcontext_t gc_;
     std::uint8_t depth_;
+    std::unique_ptr<X11SharedUpload> shared_;  // null: every pixel goes with PutImage
     std::uint32_t maxRequestBytes_;
-    std::vector<std::uint32_t> rows_;  // the rows of one request, reused
+    std::vector<std::uint32_t> rows_;  // the rows of one PutImage request, reused
     struct Pixmap {
         xcb_pixmap_t id = 0;
         QSize size;  // device pixels

@@ -16,7 +16,7 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     return true;
 }
 
-XSession::XSession(bool windowManager, int width, int height) {
+XSession::XSession(bool windowManager, int width, int height, const QStringList& serverArgs) {
     env_ = QProcessEnvironment::systemEnvironment();
     usePrivateHome(env_, home_.path());
     useTheCLocale(env_);
@@ -24,8 +24,9 @@ XSession::XSession(bool windowManager, int width, int height) {
     env_.remove("QT_QPA_PLATFORM");
 
     QProcess* xvfb =
-        start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                       QString("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp"});
+        start("Xvfb", QStringList{"-displayfd", "1", "-screen", "0",
+                                  QString("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp"} +
+                          serverArgs);
     const QString display = firstLine(*xvfb);
     if (display.isEmpty()) return;
     env_.insert("DISPLAY", ":" + display);

@@ -27,8 +27,10 @@ class XSession {
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 800;
 
-    // A desktop of one `width` × `height` screen, with openbox unless `windowManager` is false.
-    explicit XSession(bool windowManager = true, int width = kWidth, int height = kHeight);
+    // A desktop of one `width` × `height` screen, with openbox unless `windowManager` is false;
+    // `serverArgs` go to Xvfb as well.
+    explicit XSession(bool windowManager = true, int width = kWidth, int height = kHeight,
+                      const QStringList& serverArgs = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
