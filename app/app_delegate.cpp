@@ -265,25 +265,25 @@ int AppDelegate::framesToWait() {
     FrameInput in = *input_;
     double secAcc = secAcc_;
     random_->lookAhead(true);
-    platform_.window->beginLookAhead();
-    // Past the first frame drawn the look goes on, for the window to draw a few ahead.
+    platform_.window->beginLookAhead(in.idle);
+    // Past the first frame drawn or moving the window the look goes on, for the window to
+    // draw a few ahead (a walk's as well, each shown where the window then is).
     int wait = 0;
     int drawn = 0;
     int frames = 1;
+    Vec2 at{pet_.x, pet_.y};
     for (; frames < kMaxWait && drawn < kFramesAhead; ++frames) {
         const double t = last_ + frames * kFrame;
         aged(in);
         secAcc += kFrame;
         if (secAcc >= 1 || t >= quietUntil) break;
         const bool woke = advance(ahead_, in);
-        if (woke || !ahead_.pet.events.empty() || ahead_.pet.arrived || random_->drewAhead() ||
-            ahead_.pet.x != pet_.x || ahead_.pet.y != pet_.y) {
-            break;
-        }
-        if (platform_.window->drawsAhead(ahead_.pet, frames * kFrame)) {
-            ++drawn;
-            if (wait == 0) wait = frames;
-        }
+        if (woke || !ahead_.pet.events.empty() || ahead_.pet.arrived || random_->drewAhead()) break;
+        const bool moves = ahead_.pet.x != at.x || ahead_.pet.y != at.y;
+        at = {ahead_.pet.x, ahead_.pet.y};
+        const bool draws = platform_.window->drawsAhead(ahead_.pet, frames * kFrame);
+        if (draws) ++drawn;
+        if ((draws || moves) && wait == 0) wait = frames;
     }
     platform_.window->endLookAhead();
     random_->lookAhead(false);

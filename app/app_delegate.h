@@ -178,7 +178,7 @@ class AppDelegate {
     // Frames until the first that would be drawn, sound, move the window, draw a random
     // value, run the once-a-second duty or the partner's: stepped on a copy with the desktop
     // as last read, aged; 1 … kMaxWait. The window hears of each frame drawn the copy comes
-    // to before any of the others, up to kFramesAhead.
+    // to before a sound, a random value or a duty, up to kFramesAhead.
     int framesToWait();
     // Seconds the caller may wait.
     double holdTime() { return framesToWait() * kFrame; }

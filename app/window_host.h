@@ -31,8 +31,9 @@ class WindowHost {
     virtual void setInputBox(const ScreenRect& box) = 0;
     // Asks for one repaint.
     virtual void requestRedraw() = 0;
-    // Looking ahead at the pet's state on the next ticks (a copy stepped ahead): begins it.
-    virtual void beginLookAhead() = 0;
+    // Looking ahead at the pet's state on the next ticks (a copy stepped ahead): begins it,
+    // `sinceInput` seconds after the last input the pet heard of.
+    virtual void beginLookAhead(double sinceInput) = 0;
     // Whether requestRedraw() `ahead` seconds from now, with the pet then in the state of
     // `pet`, would change the window, the frames this look-ahead found before it counting as
     // drawn: draw a new frame (not when it would look the same as the one before or could not

@@ -34,6 +34,7 @@ struct Rect {
 struct Vec2 {
     double x;
     double y;
+    bool operator==(const Vec2&) const = default;
 };
 
 // An ellipse by centre and radii, sprite pixels.

@@ -31,7 +31,7 @@ class FakeWindow final : public WindowHost {
         ++redraws;
         if (onRedraw) onRedraw();
     }
-    void beginLookAhead() override { lookedAhead.clear(); }
+    void beginLookAhead(double) override { lookedAhead.clear(); }
     bool drawsAhead(const Pet& pet, double ahead) override {
         const bool draws = !look || look(pet, lookedAhead);
         if (draws) lookedAhead.push_back(ahead);

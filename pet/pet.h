@@ -113,6 +113,10 @@ class Pet {
     // Position of the butterfly prop at pose time s, in the prop's own units.
     static Vec2 butterfly(double s);
 
+    // Alike to the last bit, with the same character and random source: a copy stepped alike
+    // from an alike state.
+    bool operator==(const Pet&) const = default;
+
   private:
     void report(const std::string& name) { events.push_back(name); }
     void stepPose(double dt);

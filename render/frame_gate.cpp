@@ -246,9 +246,9 @@ bool differsVisibly(const FrameProbe& shown, const FrameProbe& now) {
     return false;
 }
 
-std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe) {
-    if (probe.always) return std::nullopt;
-    return FrameKey{pet.t, probe};
+FrameKey keyOf(const Pet& pet, const FrameProbe& probe) {
+    if (probe.always) return FrameKey{pet.t, probe, pet};
+    return FrameKey{pet.t, probe, std::nullopt};
 }
 
 bool FrameGate::admit(const Pet& pet, double ratio) {

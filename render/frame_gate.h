@@ -18,11 +18,10 @@
 #include <vector>
 
 #include "pet/motion.h"
+#include "pet/pet.h"
 #include "render/placement.h"
 
 namespace pets {
-
-class Pet;
 
 // Largest movement of any probe point, in device pixels, that counts as no visible change at
 // `ratio` device pixels a point: 3/8 of a point, but at least half a device pixel and at
@@ -63,15 +62,17 @@ FrameProbe probeFrame(const Pet& pet, const Motion& m, double ratio, ArtOutlines
 bool differsVisibly(const FrameProbe& shown, const FrameProbe& now);
 
 // What a frame drawn ahead of its time must match to be shown in its place: the pet's own
-// clock and the frame's probe. Two pets under one key are in one state as far as any frame
-// of them shows, for the pet steps alike from alike states.
+// clock and the frame's probe, and for a frame the gate does not model the whole pet. Two
+// pets under one key are in one state as far as any frame of them shows, for the pet steps
+// alike from alike states.
 struct FrameKey {
     double t = 0;  // the pet's time, seconds
     FrameProbe probe;
+    std::optional<Pet> pet;  // a frame the gate does not model: the pet drawn
     bool operator==(const FrameKey&) const = default;
 };
-// The key of `pet`'s frame probed as `probe`; none for a frame the gate does not model.
-std::optional<FrameKey> keyOf(const Pet& pet, const FrameProbe& probe);
+// The key of `pet`'s frame probed as `probe`.
+FrameKey keyOf(const Pet& pet, const FrameProbe& probe);
 
 // The gate of one window: admit() says whether to draw this frame and, if so, takes it as
 // the frame on screen.

@@ -15,18 +15,14 @@ void FramesAhead::begin() {
     closed_ = false;
 }
 
-void FramesAhead::expect(const Pet& pet, const std::optional<FrameKey>& key) {
+void FramesAhead::expect(const Pet& pet, const FrameKey& key) {
     if (closed_) return;
-    if (!key) {
-        closed_ = true;
-        return;
-    }
     const auto it =
-        std::find_if(kept_.begin(), kept_.end(), [&](const Entry& e) { return e.key == *key; });
+        std::find_if(kept_.begin(), kept_.end(), [&](const Entry& e) { return e.key == key; });
     if (it != kept_.end()) {
         it->named = true;
     } else {
-        named_.push_back({*key, pet});
+        named_.push_back({key, pet});
     }
 }
 

@@ -44,9 +44,10 @@ class FramesAhead {
 
     // Begins a look-ahead's names.
     void begin();
-    // The next frame the look-ahead found drawn is of `pet`, under `key`; none: a frame that
-    // is not drawn ahead, nor is anything after it.
-    void expect(const Pet& pet, const std::optional<FrameKey>& key);
+    // The next frame the look-ahead found drawn is of `pet`, under `key`.
+    void expect(const Pet& pet, const FrameKey& key);
+    // The next frame the look-ahead found drawn is not drawn ahead, nor is any after it.
+    void close() { closed_ = true; }
     // Ends the names: draws, with `frames` on `worker`, at `ratio` device pixels a point, all
     // it named when the first is not kept for `window` as it is now.
     void end(const PetFrames& frames, FrameWorker& worker, FramePresenter& presenter, double ratio,

@@ -27,17 +27,16 @@ bool PetFrames::due(double ratio) {
 
 std::optional<FrameKey> PetFrames::shownKey() const {
     const FrameProbe* shown = gate_.shown();
-    return shown ? keyOf(pet_, *shown) : std::nullopt;
+    if (!shown) return std::nullopt;
+    return keyOf(pet_, *shown);
 }
 
-bool PetFrames::dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& key) {
-    key.reset();
-    if (unseen()) return false;
+std::optional<FrameKey> PetFrames::dueAhead(const Pet& pet, double ratio) {
+    if (unseen()) return std::nullopt;
     FrameProbe probe = probeFrame(pet, pet.motion(), ratio, &store_);
-    key = keyOf(pet, probe);
-    if (lookGate_.admit(std::move(probe))) return true;
-    key.reset();
-    return false;
+    FrameKey key = keyOf(pet, probe);
+    if (!lookGate_.admit(std::move(probe))) return std::nullopt;
+    return key;
 }
 
 void PetFrames::paint(const Pet& pet, QImage& target, double ratio) const {

@@ -25,13 +25,14 @@ class PetFrames {
     // Whether the frame of this tick, at `ratio` device pixels a point, would look different
     // from the one on screen; when it says so, the new one counts as shown.
     bool due(double ratio);
-    // The key of the frame due() last took as shown; none for one the gate does not model.
+    // The key of the frame due() last took as shown; none before the first.
     std::optional<FrameKey> shownKey() const;
     // Begins looking ahead from the frame on screen.
     void beginLookAhead() { lookGate_ = gate_; }
-    // Whether a frame of `pet` (a copy stepped ahead) at `ratio` would be due, the frames this
-    // look-ahead found due before it counting as shown; `key` is then the frame's key.
-    bool dueAhead(const Pet& pet, double ratio, std::optional<FrameKey>& key);
+    // The key of the frame of `pet` (a copy stepped ahead) at `ratio` where it would be due,
+    // the frames this look-ahead found due before it counting as shown; none where it would
+    // not.
+    std::optional<FrameKey> dueAhead(const Pet& pet, double ratio);
     // Draws the whole frame of `pet` (the pet on screen or a copy) into `target`, made the
     // frame's size (renderFrame()) at `ratio` device pixels a point, transparent where there
     // is no pet. On the frame worker thread, while the window waits.

@@ -22,6 +22,8 @@ namespace pets {
 namespace {
 
 constexpr qint64 kShapeEveryMs = 100;  // the least time between two shapes sent
+// Seconds without input before frames the gate does not model are drawn ahead.
+constexpr double kQuietForUnmodelledAhead = 0.25;
 
 // Milliseconds on the monotonic clock, which setting the system clock does not move.
 qint64 monotonicMs() {
@@ -113,9 +115,12 @@ void PetWindow::moveTo(double x, double y) {
     setPosition(target + shown_.topLeft());
 }
 
-void PetWindow::beginLookAhead() {
+// A frame the gate does not model is kept only for a pet exactly as the one looked at, which
+// input changes at once: under a drag or a stroke such frames would be drawn for nothing.
+void PetWindow::beginLookAhead(double sinceInput) {
     if (!frames_) return;
     frames_->beginLookAhead();
+    unmodelledAhead_ = sinceInput >= kQuietForUnmodelledAhead;
     if (drawsFramesAhead()) ahead_.begin();
 }
 
@@ -125,10 +130,15 @@ bool PetWindow::drawsAhead(const Pet& pet, double ahead) {
         !compositor_ && silhouetteHeld_ &&
         monotonicMs() + std::llround(ahead * 1000) - lastShapeMs_ >= kShapeEveryMs;
     if (!frames_) return false;
-    std::optional<FrameKey> key;
-    const bool due = frames_->dueAhead(pet, devicePixelRatio(), key);
-    if (due && drawsFramesAhead()) ahead_.expect(pet, key);
-    return shapeDue || due;
+    const std::optional<FrameKey> key = frames_->dueAhead(pet, devicePixelRatio());
+    if (key && drawsFramesAhead()) {
+        if (key->pet && !unmodelledAhead_) {
+            ahead_.close();
+        } else {
+            ahead_.expect(pet, *key);
+        }
+    }
+    return shapeDue || key;
 }
 
 void PetWindow::endLookAhead() {

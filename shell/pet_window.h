@@ -41,7 +41,7 @@ class PetWindow final : public QWindow, public WindowHost {
     Vec2 origin() const override;
     void setInputBox(const ScreenRect& box) override;
     void requestRedraw() override;
-    void beginLookAhead() override;
+    void beginLookAhead(double sinceInput) override;
     bool drawsAhead(const Pet& pet, double ahead) override;
     void endLookAhead() override;
 
@@ -85,6 +85,7 @@ class PetWindow final : public QWindow, public WindowHost {
     std::function<void()> onFirstPaint_;
     FramesAhead ahead_;
     std::optional<std::uint32_t> shownKept_;  // the kept frame on screen; none: frame_ is
+    bool unmodelledAhead_ = false;  // this look-ahead keeps frames the gate does not model
     PetFrames* frames_ = nullptr;
     FrameWorker worker_;
     ScreenRect inputBox_;      // window points, y up; null: not set yet

@@ -45,17 +45,17 @@ struct Pet60 : FakePlatform {
         window->look = [this, seen](const Pet& pet, const std::vector<double>& before) {
             if (before.empty()) lookGate = gate;
             if (!seen || !lookGate.admit(pet, kRatio)) return false;
-            if (const auto key = keyOf(pet, *lookGate.shown()))
-                ahead.emplace_back(*key, petState(pet));
+            ahead.emplace_back(keyOf(pet, *lookGate.shown()), petState(pet));
             return true;
         };
         window->onRedraw = [this, seen] {
             if (!seen || !gate.admit(app.pet(), kRatio)) return;
             drawn.push_back(state());
-            const auto key = keyOf(app.pet(), *gate.shown());
-            for (auto it = ahead.rbegin(); key && it != ahead.rend(); ++it) {
-                if (it->first != *key) continue;
+            const FrameKey key = keyOf(app.pet(), *gate.shown());
+            for (auto it = ahead.rbegin(); it != ahead.rend(); ++it) {
+                if (it->first != key) continue;
                 ++drawnAheadAlike;
+                if (app.pet().mode == Mode::walk) ++walkDrawnAheadAlike;
                 EXPECT_EQ(it->second, petState(app.pet())) << "a frame drawn ahead under its key";
                 break;
             }
@@ -92,8 +92,10 @@ struct Pet60 : FakePlatform {
     FrameGate lookGate;  // the gate as the current look-ahead leaves it
     std::vector<std::string> drawn;
     std::vector<std::pair<FrameKey, std::string>> ahead;  // frames looked ahead at, the pet's state
-    int drawnAheadAlike = 0;  // frames drawn under the key of a frame looked ahead at
+    int drawnAheadAlike = 0;      // frames drawn under the key of a frame looked ahead at
+    int walkDrawnAheadAlike = 0;  // … of them, while the pet walks
     std::vector<std::pair<int, std::string>> ticked;  // frame, state after its tick
+    std::vector<Vec2> places;  // where the window was asked to be after each frame
     int ticks = 0;
 };
 
@@ -110,6 +112,7 @@ struct Scenario {
     bool waits;  // nothing to draw for a while: the pet ticks fewer times than it steps
     double awaySeconds = 600;  // without input this long, the pet falls asleep
     bool seen = true;          // false: nothing drawn can be seen
+    bool walks = false;        // the pet walks, its frames looked ahead at past each move
 };
 
 // Plays `s` with a tick every frame, or (`waiting`) only when the last tick said or an event
@@ -129,11 +132,13 @@ void play(Pet60& pet, const Scenario& s, bool waiting) {
         pet.desktop->idle += kFrame;  // the times since input grow, as a desktop's do
         pet.desktop->keyDown += kFrame;
         pet.clock->advance(kFrame);
-        if (waiting && !woken && f < nextTick) continue;
-        const double wait = pet.app.tick();
-        ++pet.ticks;
-        pet.ticked.emplace_back(f, pet.state());
-        nextTick = f + static_cast<int>(std::lround(wait / kFrame));
+        if (!waiting || woken || f >= nextTick) {
+            const double wait = pet.app.tick();
+            ++pet.ticks;
+            pet.ticked.emplace_back(f, pet.state());
+            nextTick = f + static_cast<int>(std::lround(wait / kFrame));
+        }
+        pet.places.push_back(pet.window->asked);
     }
 }
 
@@ -193,7 +198,14 @@ std::vector<Scenario> scenarios() {
          {{420, [](Pet60& p) { p.desktop->idle = 0; }}},
          true,
          3},
-        {"a click, a double click's walk", 7, nullptr, {click(60), click(200, 2)}, false},
+        {"a click, a double click's walk",
+         7,
+         nullptr,
+         {click(60), click(200, 2)},
+         false,
+         600,
+         true,
+         true},
         {"the hourly reminder",
          6,
          [](Pet60& p) {
@@ -234,6 +246,15 @@ TEST(AppWait, APetThatWaitsForItsFramesDoesWhatOneTickedEveryFrameDoes) {
         for (const auto& [frame, state] : waiting.ticked)
             ASSERT_EQ(every.ticked[static_cast<std::size_t>(frame - 1)].second, state) << frame;
         EXPECT_EQ(every.sound->files(), waiting.sound->files());
+        // The window stands at every frame where the pet ticked every frame has it.
+        ASSERT_EQ(every.places.size(), waiting.places.size());
+        for (std::size_t f = 0; f < every.places.size(); ++f) {
+            ASSERT_EQ(every.places[f].x, waiting.places[f].x) << "frame " << f + 1;
+            ASSERT_EQ(every.places[f].y, waiting.places[f].y) << "frame " << f + 1;
+        }
+        if (s.walks) {
+            EXPECT_GT(waiting.walkDrawnAheadAlike, 0);
+        }
         if (s.waits) {
             EXPECT_LT(waiting.ticks, every.ticks);
             // A pet that waits looks ahead past its next frame, to frames its window may draw
@@ -242,8 +263,10 @@ TEST(AppWait, APetThatWaitsForItsFramesDoesWhatOneTickedEveryFrameDoes) {
                 EXPECT_GT(waiting.drawnAheadAlike, 0);
             }
         }
-        std::printf("%s: %zu frames drawn of %d, %d ticks\n", s.name, every.drawn.size(),
-                    every.ticks, waiting.ticks);
+        std::printf(
+            "%s: %zu frames drawn of %d, %d ticks, %d drawn as looked ahead at (%d walking)\n",
+            s.name, every.drawn.size(), every.ticks, waiting.ticks, waiting.drawnAheadAlike,
+            waiting.walkDrawnAheadAlike);
     }
 }
 
