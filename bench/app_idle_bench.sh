@@ -20,7 +20,10 @@
 # same repetition of the round and scenario (the median of those ratios).
 #
 # Usage: bench/app_idle_bench.sh [label=program ...]
-#   default subjects: both release-built pets, oneko and xeyes; the floor is added to any list
+#   a program "PET1+PET2" is both pets on one desktop and bus, measured together (their CPU,
+#   switches, RSS and PSS summed; asleep: both put to sleep)
+#   default subjects: both release-built pets, each alone and both together, oneko and xeyes;
+#   the floor is added to any list
 #   WINDOW=60 (seconds) REPEATS=3 ROUNDS="xcompmgr none"
 #   SCENARIOS="still moving typing asleep walking"
 #   FLOOR=build/release/bench/x_floor FLOOR_FPS=39 (frames a second) FLOOR_SIZE=200x200 (pixels)
@@ -43,8 +46,9 @@ floor_fps=${FLOOR_FPS:-39}
 floor_size=${FLOOR_SIZE:-200x200}
 subjects=("$@")
 if [[ ${#subjects[@]} -eq 0 ]]; then
-    subjects=("糯糯=$here/build/release/bundles/糯糯桌宠.app/nuonuopet"
-              "朵朵=$here/build/release/bundles/朵朵桌宠.app/duoduopet"
+    nuonuo=$here/build/release/bundles/糯糯桌宠.app/nuonuopet
+    duoduo=$here/build/release/bundles/朵朵桌宠.app/duoduopet
+    subjects=("糯糯=$nuonuo" "朵朵=$duoduo" "both=$nuonuo+$duoduo"
               "oneko=/usr/games/oneko" "xeyes=/usr/bin/xeyes")
 fi
 [[ -x "$floor" ]] || { echo "no floor program $floor: build the target x_floor or set FLOOR" >&2; exit 1; }
@@ -69,12 +73,24 @@ trap 'exit 143' TERM
 is_pet() { [[ "$1" == *pet ]]; }
 is_floor() { [[ "$1" == "$floor" ]]; }
 
-# CPU ticks (user + system) of a process, all its threads.
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
-# Context switches of all threads of a process.
+# CPU ticks (user + system) of processes, all their threads.
+ticks() {
+    local p n=0
+    for p in "$@"; do n=$((n + $(awk '{print $14 + $15}' "/proc/$p/stat" 2>/dev/null || echo 0))); done
+    echo "$n"
+}
+# Context switches of all threads of processes.
 switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
+    local p
+    for p in "$@"; do cat /proc/"$p"/task/*/status 2>/dev/null; done |
         awk '/ctxt_switches/ {n += $2} END {print n + 0}'
+}
+# The sum of a field of smaps_rollup (Rss, Pss) over processes, kB.
+rollup() {
+    local field=$1 p n=0
+    shift
+    for p in "$@"; do n=$((n + $(awk -v f="$field:" '$1 == f {print $2}' "/proc/$p/smaps_rollup"))); done
+    echo "$n"
 }
 
 # start_desktop DIR ROUND: Xvfb, openbox and maybe xcompmgr; writes DIR/env and DIR/pids.
@@ -97,18 +113,33 @@ start_desktop() {
     fi
 }
 
-# wait_ready DIR PROGRAM STARTED: waits for "ready" from the subject on DIR/out; writes the
-# milliseconds since STARTED (date +%s%N) to DIR/first.
+# wait_ready DIR PROGRAM STARTED [OUT]: waits for "ready" from the subject's last process on
+# DIR/OUT (out); writes the milliseconds since STARTED (date +%s%N) to DIR/first.
 wait_ready() {
-    local dir=$1 exe=$2 started=$3 pid
-    pid=$(pid_of "$dir" subject)
+    local dir=$1 exe=$2 started=$3 out=$dir/${4:-out} pid
+    pid=$(pid_of "$dir" subject | tail -n1)
     for _ in $(seq 2000); do
-        grep -q ready "$dir/out" 2>/dev/null && break
+        grep -q ready "$out" 2>/dev/null && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.01
     done
-    grep -q ready "$dir/out" || { echo "no frame within 20 s from $exe" >&2; exit 1; }
+    grep -q ready "$out" || { echo "no frame within 20 s from $exe" >&2; exit 1; }
     echo $((($(date +%s%N) - started) / 1000000)) > "$dir/first"
+}
+
+# start_pet DIR PROGRAM OUT: a pet on DIR's desktop and bus; waits for its first frame.
+start_pet() {
+    local dir=$1 exe=$2 out=$3 started
+    printf '[General]\nwelcomeShown.v1=true\n' > "$dir/config/mosswick/$(basename "$exe").ini"
+    if [[ -n ${PET_SETTINGS:-} ]]; then
+        printf '%s\n' "$PET_SETTINGS" >> "$dir/config/mosswick/$(basename "$exe").ini"
+    fi
+    started=$(date +%s%N)
+    DISPLAY=$(cat "$dir/env") XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
+        DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$dir/bus") PETS_PRINT_READY=1 \
+        "$exe" > "$dir/$out" 2>/dev/null &
+    echo "subject $!" >> "$dir/pids"; all_pids+=($!)
+    wait_ready "$dir" "$exe" "$started" "$out"
 }
 
 # start_subject DIR PROGRAM: the subject on DIR's desktop; waits for its first frame.
@@ -116,21 +147,16 @@ start_subject() {
     local dir=$1 exe=$2 display started
     display=$(cat "$dir/env")
     if is_pet "$exe"; then
-        printf '[General]\nwelcomeShown.v1=true\n' > "$dir/config/mosswick/$(basename "$exe").ini"
-        if [[ -n ${PET_SETTINGS:-} ]]; then
-            printf '%s\n' "$PET_SETTINGS" >> "$dir/config/mosswick/$(basename "$exe").ini"
-        fi
         # A session bus of the subject's own, ended with the round like every other process.
         dbus-daemon --session --nofork --print-address=4 4> "$dir/bus" 2>/dev/null &
         echo "bus $!" >> "$dir/pids"; all_pids+=($!)
         for _ in $(seq 200); do [[ -s "$dir/bus" ]] && break; sleep 0.05; done
         [[ -s "$dir/bus" ]] || { echo "no session bus" >&2; exit 1; }
-        started=$(date +%s%N)
-        DISPLAY=$display XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
-            DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$dir/bus") PETS_PRINT_READY=1 \
-            "$exe" > "$dir/out" 2>/dev/null &
-        echo "subject $!" >> "$dir/pids"; all_pids+=($!)
-        wait_ready "$dir" "$exe" "$started"
+        local pet pets n=0
+        IFS=+ read -ra pets <<< "$exe"
+        for pet in "${pets[@]}"; do
+            start_pet "$dir" "$pet" "out$((n++))"
+        done
     elif is_floor "$exe"; then
         started=$(date +%s%N)
         DISPLAY=$display "$exe" --fps "$floor_fps" --size "$floor_size" > "$dir/out" 2>/dev/null &
@@ -158,12 +184,13 @@ pet_centre() {
 prepare() {
     local dir=$1 exe=$2 scenario=$3 display pid
     display=$(cat "$dir/env")
-    pid=$(pid_of "$dir" subject)
     DISPLAY=$display xdotool mousemove 200 200
     if [[ "$scenario" == asleep ]] && is_pet "$exe"; then
-        read -r cx cy < <(pet_centre "$display" "$pid")
-        DISPLAY=$display xdotool mousemove "$cx" "$cy" sleep 0.3 click 3 sleep 0.5 \
-            key --delay 60 Down Down Down Return mousemove 200 200
+        for pid in $(pid_of "$dir" subject); do
+            read -r cx cy < <(pet_centre "$display" "$pid")
+            DISPLAY=$display xdotool mousemove "$cx" "$cy" sleep 0.3 click 3 sleep 0.5 \
+                key --delay 60 Down Down Down Return mousemove 200 200
+        done
         sleep 3  # the bed is made and the lids close
     fi
 }
@@ -172,7 +199,7 @@ prepare() {
 drive() {
     local dir=$1 exe=$2 scenario=$3 seconds=$4 display pid
     display=$(cat "$dir/env")
-    pid=$(pid_of "$dir" subject)
+    pid=$(pid_of "$dir" subject | head -n1)  # of a pair, the first is asked to walk
     case "$scenario" in
         moving)
             local steps=$((seconds * 25)) args=() i
@@ -224,10 +251,10 @@ measure_once() {
     done
     for ((i = 0; i < n; i++)); do
         local d=${dirs[i]}
-        t0+=("$(ticks "$(pid_of "$d" subject)")")
+        t0+=("$(ticks $(pid_of "$d" subject))")
         x0+=("$(ticks "$(pid_of "$d" xserver)")")
         c0+=("$( [[ -n "$(pid_of "$d" compositor)" ]] && ticks "$(pid_of "$d" compositor)" || echo 0)")
-        s0+=("$(switches "$(pid_of "$d" subject)")")
+        s0+=("$(switches $(pid_of "$d" subject))")
     done
     local w0 w1
     w0=$(date +%s.%N)
@@ -235,14 +262,14 @@ measure_once() {
     w1=$(date +%s.%N)
     local lines=() totals=() floor_total=0
     for ((i = 0; i < n; i++)); do
-        local d=${dirs[i]} pid t1 x1 c1 s1 rss pss first
-        pid=$(pid_of "$d" subject)
-        t1=$(ticks "$pid")
+        local d=${dirs[i]} pids t1 x1 c1 s1 rss pss first
+        pids=$(pid_of "$d" subject)
+        t1=$(ticks $pids)
         x1=$(ticks "$(pid_of "$d" xserver)")
         c1=$( [[ -n "$(pid_of "$d" compositor)" ]] && ticks "$(pid_of "$d" compositor)" || echo 0)
-        s1=$(switches "$pid")
-        rss=$(awk '/^Rss:/ {print $2}' "/proc/$pid/smaps_rollup")
-        pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
+        s1=$(switches $pids)
+        rss=$(rollup Rss $pids)
+        pss=$(rollup Pss $pids)
         first=$(cat "$d/first" 2>/dev/null || echo -1)
         totals+=($((t1 - t0[i] + x1 - x0[i] + c1 - c0[i])))
         is_floor "${subjects[i]#*=}" && floor_total=${totals[i]}
