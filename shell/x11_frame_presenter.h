@@ -2,9 +2,9 @@
 // Shows the pet's frames in its X window with requests on Qt's own X connection: the changed
 // part of a frame goes straight into the window (through shared memory where the server is on
 // this machine, with PutImage otherwise), with no repaint by Qt, no backing store and no round
-// trip per frame (errors come back as Qt's X events). For windows
-// whose pixels take a frame's premultiplied ARGB words as they are: 32 bits a pixel in this
-// machine's byte order (depth 32, and depth 24, whose top byte the server ignores).
+// trip per frame (errors come back as Qt's X events). For windows whose pixels take a frame's
+// premultiplied ARGB words as they are: 32 bits a pixel in this machine's byte order (depth
+// 32, and depth 24, whose top byte the server ignores).
 
 #include <xcb/xcb.h>
 

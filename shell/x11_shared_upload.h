@@ -34,8 +34,6 @@ class X11SharedUpload {
     bool put(xcb_drawable_t drawable, xcb_gcontext_t gc, std::uint8_t depth, const QImage& image,
              const QRect& part, QPoint to);
 
-    std::size_t bytes() const { return bytes_; }
-
   private:
     X11SharedUpload(xcb_connection_t* c, xcb_shm_seg_t segment, std::uint8_t* memory,
                     std::size_t bytes);
